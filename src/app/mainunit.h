@@ -1,0 +1,62 @@
+#pragma once
+
+#include "geometry/whole_degree_tables.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+namespace Ui {
+class TMainForm;
+}
+
+namespace geometry {
+struct Measurements;
+}
+
+// The program's one window: the input tab with the seven measurements, the
+// result tab with the figures and the plan, and the file commands above
+// them. It owns the results of the last calculation and hands the real work
+// to the geometry, plan and file code.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The results as the last calculation (and, for the corner, the last
+    // paint or print) left them.
+    double Diagonal() const { return FDiagonal; }
+    double AngleDegrees() const { return FAngleDegrees; }
+    double Area() const { return FArea; }
+    double CornerX() const { return FCornerX; }
+    double CornerY() const { return FCornerY; }
+    double Angle() const { return FAngle; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FormCreate();
+    void RenderBtnClick();
+    void TabSheet2Show();
+
+    void ConnectHandlers();
+    geometry::Measurements ReadMeasurements() const;
+    QString ResultText(double value, const char* unit) const;
+    void ClickDefaultButtonOfVisibleTab();
+
+    std::unique_ptr<Ui::TMainForm> ui;
+    char FDecimalSeparator = '.';
+
+    double FDiagonal = 0.0;
+    double FAngleDegrees = 0.0;
+    double FArea = 0.0;
+    double FCornerX = 0.0;
+    double FCornerY = 0.0;
+    double FAngle = 0.0;
+    geometry::WholeDegreeTable FSinTable{};
+    geometry::WholeDegreeTable FCosTable{};
+};

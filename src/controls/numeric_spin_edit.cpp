@@ -1,0 +1,83 @@
+#include "controls/numeric_spin_edit.h"
+
+#include "controls/decimal_separator.h"
+#include "geometry/number_text.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+NumericSpinEdit::NumericSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
+{
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    setKeyboardTracking(true);
+    decimalSeparator_ = DecimalSeparatorOf(locale());
+}
+
+double NumericSpinEdit::value() const
+{
+    return geometry::ParseNumber(text().toStdString(), decimalSeparator_);
+}
+
+void NumericSpinEdit::setValue(double value)
+{
+    lineEdit()->setText(QString::fromStdString(geometry::FormatField(value, decimalSeparator_)));
+}
+
+void NumericSpinEdit::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        decimalSeparator_ = DecimalSeparatorOf(locale());
+    QAbstractSpinBox::changeEvent(event);
+}
+
+void NumericSpinEdit::stepBy(int steps)
+{
+    setValue(value() + steps);
+    selectAll();
+}
+
+QValidator::State NumericSpinEdit::validate(QString&, int&) const
+{
+    // Typing is filtered key by key and pasting is not filtered at all, so
+    // every text is kept as it stands.
+    return QValidator::Acceptable;
+}
+
+void NumericSpinEdit::fixup(QString&) const {}
+
+QAbstractSpinBox::StepEnabled NumericSpinEdit::stepEnabled() const
+{
+    return StepUpEnabled | StepDownEnabled;
+}
+
+void NumericSpinEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    const bool isCommand = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (!isCommand && typed.size() == 1 && typed[0].isPrint() &&
+        !acceptsTypedCharacter(typed[0])) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+bool NumericSpinEdit::acceptsTypedCharacter(QChar typed) const
+{
+    if (typed.isDigit() && typed.unicode() < 128)
+        return true;
+    if (typed == u'+' || typed == u'-')
+        return true;
+
+    // One separator and one exponent mark; typing over a selection that holds
+    // the present one may bring it back.
+    const QString remaining = text().remove(lineEdit()->selectionStart(),
+                                            lineEdit()->selectedText().size());
+    if (typed == QChar::fromLatin1(decimalSeparator_))
+        return !remaining.contains(typed);
+    if (typed == u'E' || typed == u'e')
+        return !remaining.contains(u'E', Qt::CaseInsensitive);
+    return false;
+}

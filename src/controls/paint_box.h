@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QPainter;
+
+// A plain drawing surface: all it shows is what its paint handler draws.
+class PaintBox : public QWidget {
+    Q_OBJECT
+
+public:
+    using PaintHandler = std::function<void(QPainter&)>;
+
+    explicit PaintBox(QWidget* parent = nullptr);
+
+    void setPaintHandler(PaintHandler handler);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PaintHandler paintHandler_;
+};

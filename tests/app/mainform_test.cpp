@@ -1,0 +1,249 @@
+#include "app/mainunit.h"
+#include "controls/numeric_spin_edit.h"
+#include "support/modal_box_watcher.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensWithItsDesignedLookAndStartValues();
+    void enterInAnInputCalculatesTheStartValues();
+    void calculationShowsLabels_data();
+    void calculationShowsLabels();
+    void failingCalculationKeepsLabelsAndShowsResultTab_data();
+    void failingCalculationKeepsLabelsAndShowsResultTab();
+    void failingDiagonalKeepsOnlyTheOldDiagonal();
+    void everyArrivalOnTheResultTabRecalculates();
+    void changingInputsOnTheResultTabChangesNoLabel();
+    void englishLocaleWritesADecimalPoint();
+    void escapeDoesNothing();
+
+private:
+    template <typename T>
+    T* child(const char* name) const
+    {
+        auto* widget = form_->findChild<T*>(QString::fromLatin1(name));
+        if (widget == nullptr)
+            qFatal("no child %s", name);
+        return widget;
+    }
+    void setInputs(const QStringList& texts) const;
+    QStringList labels() const;
+
+    std::unique_ptr<TMainForm> form_;
+};
+
+namespace {
+
+const char* const inputNames[] = {"linksed",     "rechtsed",    "obened", "untened",
+                                  "TeilLinksed", "TeilUntenEd", "QuerEd"};
+
+} // namespace
+
+void MainFormTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCoreApplication::setApplicationName(QStringLiteral("Parzello"));
+    form_ = std::make_unique<TMainForm>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void MainFormTest::cleanup()
+{
+    form_.reset();
+}
+
+void MainFormTest::setInputs(const QStringList& texts) const
+{
+    for (int i = 0; i < texts.size(); ++i)
+        child<NumericSpinEdit>(inputNames[i])->lineEdit()->setText(texts[i]);
+}
+
+QStringList MainFormTest::labels() const
+{
+    return {child<QLabel>("flachlabel")->text(), child<QLabel>("winkellabel")->text(),
+            child<QLabel>("diagonallabel")->text()};
+}
+
+void MainFormTest::opensWithItsDesignedLookAndStartValues()
+{
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Parzello 1.0"));
+    QCOMPARE(form_->size(), QSize(696, 480));
+    QCOMPARE(child<QTabWidget>("PageControl1")->currentIndex(), 0);
+    QCOMPARE(child<QTabWidget>("PageControl1")->tabText(1),
+             QStringLiteral("Grundstücksfläche berechnen"));
+    const QStringList startTexts = {"20,00", "20,00", "20,00", "20,00", "10,00", "10,00", "14,14"};
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(child<NumericSpinEdit>(inputNames[i])->text(), startTexts[i]);
+    QCOMPARE(labels(), QStringList({"flachlabel", "flachlabel", "flachlabel"}));
+    QCOMPARE(form_->Angle(), M_PI / 2);
+    QCOMPARE(form_->Area(), 0.0);
+    QVERIFY(!form_->windowIcon().isNull());
+}
+
+void MainFormTest::enterInAnInputCalculatesTheStartValues()
+{
+    auto* first = child<NumericSpinEdit>("linksed");
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Return);
+    QCOMPARE(child<QTabWidget>("PageControl1")->currentIndex(), 1);
+    QCOMPARE(labels(), QStringList({"400 m²", "90 °", "28,28 m"}));
+    QCOMPARE(form_->Area(), 400.0);
+    QCOMPARE(form_->AngleDegrees(), 90.0);
+    QCOMPARE(form_->Diagonal(), 28.28);
+}
+
+void MainFormTest::calculationShowsLabels_data()
+{
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("4 x 3 rectangle") << QStringList{"3", "3", "4", "4", "3", "4", "5"}
+                                     << QStringList{"12 m²", "90 °", "5 m"};
+    QTest::newRow("halves to even")
+        << QStringList{"0,375", "0,375", "0,5", "0,5", "0,1875", "0,25", "0,3125"}
+        << QStringList{"0,19 m²", "90 °", "0,62 m"};
+    QTest::newRow("q = |p - u|") << QStringList{"20", "20", "20", "20", "10", "4", "6"}
+                                 << QStringList{"0 m²", "0 °", "0 m"};
+    QTest::newRow("typed text with an exponent")
+        << QStringList{"2E1", " 20 ", "+20", "20,0", "1E1", "10", "14,14"}
+        << QStringList{"400 m²", "90 °", "28,28 m"};
+}
+
+void MainFormTest::calculationShowsLabels()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, expected);
+    ModalBoxWatcher watcher;
+    setInputs(inputs);
+    child<QPushButton>("RenderBtn")->click();
+    QCOMPARE(labels(), expected);
+    QVERIFY(watcher.boxes().isEmpty());
+}
+
+void MainFormTest::failingCalculationKeepsLabelsAndShowsResultTab_data()
+{
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("p = 0") << QStringList{"20", "20", "20", "20", "0", "10", "14,14"}
+                           << "Floating point division by zero.";
+    QTest::newRow("p is no number") << QStringList{"20", "20", "20", "20", "zehn", "10", "14,14"}
+                                    << "Floating point division by zero.";
+    QTest::newRow("q = 25") << QStringList{"20", "20", "20", "20", "10", "10", "25"}
+                            << "Invalid floating point operation.";
+    QTest::newRow("huge lengths") << QStringList{"1E155", "1E155", "1E155", "1E155", "3", "4", "5"}
+                                  << "Floating point overflow.";
+}
+
+void MainFormTest::failingCalculationKeepsLabelsAndShowsResultTab()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, message);
+    ModalBoxWatcher watcher;
+    auto* pages = child<QTabWidget>("PageControl1");
+
+    // Before any success the labels keep their design-time text.
+    setInputs(inputs);
+    child<QPushButton>("RenderBtn")->click();
+    ModalBoxWatcher::SeenBox box = watcher.takeOnlyBox();
+    QCOMPARE(box.title, QStringLiteral("Parzello"));
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(pages->currentIndex(), 1);
+    QCOMPARE(labels(), QStringList({"flachlabel", "flachlabel", "flachlabel"}));
+    QCOMPARE(form_->Angle(), M_PI / 2);
+
+    // After a success they keep that calculation's figures.
+    pages->setCurrentIndex(0);
+    setInputs({"3", "3", "4", "4", "3", "4", "5"});
+    child<QPushButton>("RenderBtn")->click();
+    pages->setCurrentIndex(0);
+    setInputs(inputs);
+    child<QPushButton>("RenderBtn")->click();
+    QCOMPARE(watcher.takeOnlyBox().text, message);
+    QCOMPARE(labels(), QStringList({"12 m²", "90 °", "5 m"}));
+    QCOMPARE(form_->Area(), 12.0);
+    QCOMPARE(form_->Diagonal(), 5.0);
+}
+
+void MainFormTest::failingDiagonalKeepsOnlyTheOldDiagonal()
+{
+    ModalBoxWatcher watcher;
+    auto* pages = child<QTabWidget>("PageControl1");
+    child<QPushButton>("RenderBtn")->click();
+    pages->setCurrentIndex(0);
+    setInputs({"1", "1", "1E17", "1E17", "3", "4", "5"});
+    child<QPushButton>("RenderBtn")->click();
+    QCOMPARE(watcher.takeOnlyBox().text, QStringLiteral("Invalid floating point operation."));
+    QCOMPARE(labels(), QStringList({"0 m²", "90 °", "28,28 m"}));
+    QCOMPARE(form_->Area(), 0.0);
+    QCOMPARE(form_->Diagonal(), 28.28);
+}
+
+void MainFormTest::everyArrivalOnTheResultTabRecalculates()
+{
+    auto* pages = child<QTabWidget>("PageControl1");
+    pages->setCurrentIndex(1);
+    QCOMPARE(labels()[0], QStringLiteral("400 m²"));
+
+    // Showing the result tab again while it shows runs nothing.
+    setInputs({"3", "3", "4", "4", "3", "4", "5"});
+    child<QPushButton>("RenderBtn")->click();
+    QCOMPARE(labels()[0], QStringLiteral("400 m²"));
+
+    pages->setCurrentIndex(0);
+    pages->setCurrentIndex(1);
+    QCOMPARE(labels()[0], QStringLiteral("12 m²"));
+}
+
+void MainFormTest::changingInputsOnTheResultTabChangesNoLabel()
+{
+    child<QPushButton>("RenderBtn")->click();
+    setInputs({"3", "3", "4", "4", "3", "4", "5"});
+    QCOMPARE(labels(), QStringList({"400 m²", "90 °", "28,28 m"}));
+}
+
+void MainFormTest::englishLocaleWritesADecimalPoint()
+{
+    form_.reset();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    form_ = std::make_unique<TMainForm>();
+    QCOMPARE(child<NumericSpinEdit>("QuerEd")->text(), QStringLiteral("14.14"));
+    child<QPushButton>("RenderBtn")->click();
+    QCOMPARE(labels(), QStringList({"400 m²", "90 °", "28.28 m"}));
+
+    // A change of the regional settings is followed from then on.
+    form_->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    child<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    setInputs({"0,375", "0,375", "0,5", "0,5", "0,1875", "0,25", "0,3125"});
+    child<QPushButton>("RenderBtn")->click();
+    QCOMPARE(labels(), QStringList({"0,19 m²", "90 °", "0,62 m"}));
+}
+
+void MainFormTest::escapeDoesNothing()
+{
+    ModalBoxWatcher watcher;
+    auto* first = child<NumericSpinEdit>("linksed");
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Escape);
+    QCOMPARE(child<QTabWidget>("PageControl1")->currentIndex(), 0);
+    QCOMPARE(first->text(), QStringLiteral("20,00"));
+    QVERIFY(form_->isVisible());
+    QVERIFY(watcher.boxes().isEmpty());
+}
+
+QTEST_MAIN(MainFormTest)
+#include "mainform_test.moc"
