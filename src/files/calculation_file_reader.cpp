@@ -1,0 +1,43 @@
+#include "files/calculation_file_reader.h"
+
+#include "files/counted_string.h"
+#include "files/little_endian.h"
+#include "files/windows1252.h"
+
+#include <array>
+#include <utility>
+
+namespace files {
+
+CalculationFileReader::CalculationFileReader(PosixFile file) : file_(std::move(file)) {}
+
+std::optional<CalculationFileReader> CalculationFileReader::Open(const std::string& path)
+{
+    std::optional<PosixFile> file = PosixFile::OpenExisting(path);
+    if (!file)
+        return std::nullopt;
+    return CalculationFileReader(std::move(*file));
+}
+
+double CalculationFileReader::ReadLength()
+{
+    std::array<std::byte, 8> bytes{};
+    file_.ReadExactly(bytes);
+    return FromLittleEndian<double>(bytes);
+}
+
+bool CalculationFileReader::ReadShowDiagonal()
+{
+    std::array<std::byte, 1> byte{};
+    file_.ReadExactly(byte);
+    return byte[0] != std::byte{0};
+}
+
+std::string CalculationFileReader::ReadHeading()
+{
+    std::string bytes;
+    ReadCountedString(file_, bytes);
+    return Utf8FromWindows1252(bytes);
+}
+
+} // namespace files

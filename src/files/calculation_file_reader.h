@@ -1,0 +1,33 @@
+#pragma once
+
+#include "files/posix_file.h"
+
+#include <optional>
+#include <string>
+
+namespace files {
+
+// Reads a calculation file one field at a time, so that the caller can take
+// each value as soon as its own read has succeeded: a file that ends early
+// still delivers every field before the break. Each read throws IoError when
+// the file falls short. The fields come in this order: the seven lengths in
+// lengthsInFileOrder, the diagonal switch, the heading.
+class CalculationFileReader {
+public:
+    explicit CalculationFileReader(PosixFile file);
+
+    // Nothing when the file cannot be opened for reading and writing (see
+    // PosixFile::OpenExisting).
+    static std::optional<CalculationFileReader> Open(const std::string& path);
+
+    double ReadLength();
+    // Any byte but 0 means ticked.
+    bool ReadShowDiagonal();
+    // UTF-8. Bytes after the heading are never read.
+    std::string ReadHeading();
+
+private:
+    PosixFile file_;
+};
+
+} // namespace files

@@ -1,0 +1,34 @@
+#include "files/counted_string.h"
+
+#include "files/io_error.h"
+#include "files/little_endian.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+namespace files {
+
+void WriteCountedString(PosixFile& file, std::string_view text)
+{
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw std::length_error("Text too long for a calculation file");
+    file.WriteAll(LittleEndianBytes(static_cast<std::int32_t>(text.size())));
+    file.WriteAll(std::as_bytes(std::span(text)));
+}
+
+void ReadCountedString(PosixFile& file, std::string& text)
+{
+    std::array<std::byte, 4> lengthBytes{};
+    file.ReadExactly(lengthBytes);
+    const std::int32_t length = FromLittleEndian<std::int32_t>(lengthBytes);
+    if (length < 0 || length > file.BytesLeft())
+        throw IoError::ReadBeyondEndOfFile();
+
+    std::string read(static_cast<std::size_t>(length), '\0');
+    file.ReadExactly(std::as_writable_bytes(std::span(read)));
+    text = std::move(read);
+}
+
+} // namespace files

@@ -1,0 +1,28 @@
+#include "files/save_calculation_file.h"
+
+#include "files/counted_string.h"
+#include "files/little_endian.h"
+#include "files/replacement_file.h"
+#include "files/windows1252.h"
+
+#include <array>
+#include <optional>
+
+namespace files {
+
+bool SaveCalculationFile(const std::string& path, const CalculationSet& set)
+{
+    std::optional<ReplacementFile> replacement = ReplacementFile::CreateFor(path);
+    if (!replacement)
+        return false;
+
+    PosixFile& file = replacement->File();
+    for (const auto length : lengthsInFileOrder)
+        file.WriteAll(LittleEndianBytes(set.lengths.*length));
+    file.WriteAll(std::array{static_cast<std::byte>(set.showDiagonal ? 1 : 0)});
+    WriteCountedString(file, Windows1252FromUtf8(set.heading));
+    replacement->Commit();
+    return true;
+}
+
+} // namespace files
