@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 class QWidget;
@@ -16,16 +17,26 @@ void ShowApplicationError(QWidget* parent, const QString& message);
 // character already is one or has a lower code (a space, "!" or ",").
 QString MessageWithFullStop(const QString& message);
 
+// Runs code and returns the message of the error it raised, if any. For code
+// that Qt calls in the middle of painting, where no box may open yet.
+template <typename Handler>
+std::optional<QString> ErrorMessageOf(Handler&& handler)
+{
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception& error) {
+        return QString::fromStdString(error.what());
+    } catch (...) {
+        return QStringLiteral("Unbekannter Fehler");
+    }
+    return std::nullopt;
+}
+
 // Runs an event handler so that no exception ever leaves it into Qt: any
 // error goes to the application-wide handler instead.
 template <typename Handler>
 void RunGuarded(QWidget* parent, Handler&& handler)
 {
-    try {
-        std::forward<Handler>(handler)();
-    } catch (const std::exception& error) {
-        ShowApplicationError(parent, QString::fromStdString(error.what()));
-    } catch (...) {
-        ShowApplicationError(parent, QStringLiteral("Unbekannter Fehler"));
-    }
+    if (const std::optional<QString> message = ErrorMessageOf(std::forward<Handler>(handler)))
+        ShowApplicationError(parent, *message);
 }

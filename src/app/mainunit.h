@@ -1,10 +1,15 @@
 #pragma once
 
+#include "geometry/plan_corners.h"
 #include "geometry/whole_degree_tables.h"
+#include "plan/font_description.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
+
+class QPainter;
 
 namespace Ui {
 class TMainForm;
@@ -12,6 +17,10 @@ class TMainForm;
 
 namespace geometry {
 struct Measurements;
+}
+
+namespace plan {
+struct TPlanTarget;
 }
 
 // The program's one window: the input tab with the seven measurements, the
@@ -42,11 +51,19 @@ private:
     void FormCreate();
     void RenderBtnClick();
     void TabSheet2Show();
+    void PaintBox1Paint(QPainter& painter);
+    void ShowDiagonalClick();
+    void captionEdChange();
+
+    geometry::TPlanCorners FindTopRightCorner();
+    void DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners);
 
     void ConnectHandlers();
     geometry::Measurements ReadMeasurements() const;
     QString ResultText(double value, const char* unit) const;
     void ClickDefaultButtonOfVisibleTab();
+    void RedrawPlan();
+    void ReportPlanError(const std::optional<QString>& error);
 
     std::unique_ptr<Ui::TMainForm> ui;
     char FDecimalSeparator = '.';
@@ -59,4 +76,10 @@ private:
     double FAngle = 0.0;
     geometry::WholeDegreeTable FSinTable{};
     geometry::WholeDegreeTable FCosTable{};
+
+    // The plan's label font, the one that FontDialog1 holds; the dialog is
+    // never opened, so it never changes.
+    plan::FontDescription FLabelFont;
+    // The error the last plan drawing failed with, empty after a success.
+    QString FLastPlanError;
 };

@@ -1,0 +1,54 @@
+#include "plan/recording_canvas.h"
+
+#include <utility>
+
+namespace plan {
+
+RecordingCanvas::RecordingCanvas(int pixelsPerInch, TextMeasure measure)
+    : pixelsPerInch_(pixelsPerInch), measure_(std::move(measure))
+{
+    font_.pixelsPerInch = pixelsPerInch;
+}
+
+void RecordingCanvas::SetPenColor(Color color)
+{
+    penColor_ = color;
+}
+
+void RecordingCanvas::MoveTo(int x, int y)
+{
+    penPosition_ = {x, y};
+}
+
+void RecordingCanvas::LineTo(int x, int y)
+{
+    lines_.push_back({penPosition_, {x, y}, penColor_});
+    penPosition_ = {x, y};
+}
+
+void RecordingCanvas::AssignFont(const FontDescription& font)
+{
+    font_ = TakenOverAt(font, pixelsPerInch_);
+}
+
+void RecordingCanvas::SetFontSize(int points)
+{
+    font_ = WithPointSize(font_, points);
+}
+
+void RecordingCanvas::TextOut(int x, int y, const std::string& text)
+{
+    texts_.push_back({{x, y}, text, font_});
+}
+
+int RecordingCanvas::TextWidth(const std::string& text) const
+{
+    return measure_(text, font_).width;
+}
+
+int RecordingCanvas::TextHeight(const std::string& text) const
+{
+    return measure_(text, font_).height;
+}
+
+} // namespace plan

@@ -1,0 +1,253 @@
+#include "app/mainunit.h"
+#include "controls/numeric_spin_edit.h"
+#include "support/modal_box_watcher.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+class ScreenPlanTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typingInTheHeadingRedrawsAtOnceWithoutACalculation();
+    void emptyingTheHeadingLeavesTheRestOfThePlan();
+    void untickingTheDiagonalRedrawsWithoutIt();
+    void onlyAChangedHeadingOrSwitchRedraws();
+    void aHiddenPlanStillRunsTheSearch();
+    void resizingTheWindowRefitsThePlan();
+    void aFailingPlanIsReportedOnceAfterItsPaint();
+
+private:
+    template <typename T>
+    T* child(const char* name) const
+    {
+        auto* widget = form_->findChild<T*>(QString::fromLatin1(name));
+        if (widget == nullptr)
+            qFatal("no child %s", name);
+        return widget;
+    }
+    void showResults();
+    void setInput(const char* name, const QString& text) const;
+    QImage planOnScreen() const;
+
+    std::unique_ptr<TMainForm> form_;
+};
+
+namespace {
+
+// The heading stands at the top of the plan, the area line from row 40 on.
+constexpr int headingRowsEnd = 38;
+
+QImage Rows(const QImage& image, int from, int to)
+{
+    return image.copy(0, from, image.width(), to - from);
+}
+
+int DarkPixels(const QImage& image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
+bool AllWhite(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+    return true;
+}
+
+} // namespace
+
+void ScreenPlanTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCoreApplication::setApplicationName(QStringLiteral("Parzello"));
+    form_ = std::make_unique<TMainForm>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void ScreenPlanTest::cleanup()
+{
+    form_.reset();
+}
+
+// Calculates the start values and waits until the plan has been painted.
+void ScreenPlanTest::showResults()
+{
+    child<QPushButton>("RenderBtn")->click();
+    QTRY_VERIFY(form_->CornerX() != 0.0);
+    QCOMPARE(form_->Area(), 400.0);
+}
+
+void ScreenPlanTest::setInput(const char* name, const QString& text) const
+{
+    child<NumericSpinEdit>(name)->lineEdit()->setText(text);
+}
+
+// What the screen shows of the paint box now, without painting it anew.
+QImage ScreenPlanTest::planOnScreen() const
+{
+    const QWidget* box = child<QWidget>("PaintBox1");
+    const QPoint origin = box->mapTo(form_.get(), QPoint(0, 0));
+    return form_->screen()
+        ->grabWindow(form_->winId(), origin.x(), origin.y(), box->width(), box->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+void ScreenPlanTest::typingInTheHeadingRedrawsAtOnceWithoutACalculation()
+{
+    showResults();
+    setInput("linksed", QStringLiteral("25"));
+    const QImage before = planOnScreen();
+    QVERIFY(DarkPixels(before) > 0);
+
+    auto* heading = child<QLineEdit>("captionEd");
+    heading->setFocus();
+    heading->end(false);
+    QTest::keyClick(heading, Qt::Key_X);
+    const QImage typed = planOnScreen();
+    QVERIFY(Rows(typed, 0, headingRowsEnd) != Rows(before, 0, headingRowsEnd));
+    // The left side's label now shows the typed 25 m ...
+    QVERIFY(Rows(typed, headingRowsEnd, typed.height()) !=
+            Rows(before, headingRowsEnd, before.height()));
+    // ... while the figures are still those of the last calculation.
+    QCOMPARE(form_->Area(), 400.0);
+    QCOMPARE(child<QLabel>("flachlabel")->text(), QStringLiteral("400 m²"));
+
+    // The drawing is there at once, before Qt's next paint.
+    heading->setText(QStringLiteral("Flurstück 12"));
+    const QImage renamed = planOnScreen();
+    QVERIFY(Rows(renamed, 0, headingRowsEnd) != Rows(typed, 0, headingRowsEnd));
+    QCOMPARE(Rows(renamed, headingRowsEnd, renamed.height()),
+             Rows(typed, headingRowsEnd, typed.height()));
+}
+
+void ScreenPlanTest::emptyingTheHeadingLeavesTheRestOfThePlan()
+{
+    showResults();
+    const QImage before = planOnScreen();
+    QVERIFY(!AllWhite(Rows(before, 0, headingRowsEnd)));
+
+    child<QLineEdit>("captionEd")->clear();
+    const QImage after = planOnScreen();
+    QVERIFY(AllWhite(Rows(after, 0, headingRowsEnd)));
+    QCOMPARE(Rows(after, headingRowsEnd, after.height()),
+             Rows(before, headingRowsEnd, before.height()));
+}
+
+void ScreenPlanTest::untickingTheDiagonalRedrawsWithoutIt()
+{
+    showResults();
+    const QImage with = planOnScreen();
+    auto* showDiagonal = child<QCheckBox>("ShowDiagonal");
+
+    showDiagonal->click();
+    QVERIFY(!showDiagonal->isChecked());
+    const QImage without = planOnScreen();
+    QVERIFY(DarkPixels(without) < DarkPixels(with));
+    QCOMPARE(Rows(without, 0, headingRowsEnd), Rows(with, 0, headingRowsEnd));
+
+    showDiagonal->click();
+    QCOMPARE(planOnScreen(), with);
+}
+
+void ScreenPlanTest::onlyAChangedHeadingOrSwitchRedraws()
+{
+    // The search runs with every drawing; with the right side 0 it finds
+    // nothing and leaves the corner at (1, 1), so the corner tells whether
+    // the plan was drawn.
+    showResults();
+    const double corner = form_->CornerX();
+    QVERIFY(corner > 20.0);
+    setInput("rechtsed", QStringLiteral("0"));
+    QCOMPARE(form_->CornerX(), corner);
+
+    auto* heading = child<QLineEdit>("captionEd");
+    heading->setText(heading->text());
+    child<QCheckBox>("ShowDiagonal")->setChecked(true);
+    QCOMPARE(form_->CornerX(), corner);
+
+    heading->setText(QStringLiteral("Neu"));
+    QCOMPARE(form_->CornerX(), 1.0);
+    QCOMPARE(form_->CornerY(), 1.0);
+}
+
+void ScreenPlanTest::aHiddenPlanStillRunsTheSearch()
+{
+    showResults();
+    child<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    setInput("rechtsed", QStringLiteral("0"));
+    // As opening a file does: the program sets the switch.
+    child<QCheckBox>("ShowDiagonal")->setChecked(false);
+    QCOMPARE(form_->CornerX(), 1.0);
+    QCOMPARE(form_->CornerY(), 1.0);
+}
+
+void ScreenPlanTest::resizingTheWindowRefitsThePlan()
+{
+    showResults();
+    auto* box = child<QWidget>("PaintBox1");
+    for (const QSize size : {QSize(900, 700), QSize(640, 420)}) {
+        form_->resize(size);
+        QTRY_COMPARE(planOnScreen().size(), box->size());
+        // The near-square start plot fills the room's height: its bottom
+        // side runs 30 pixels above the box's lower edge.
+        const int bottomSide = box->height() - 30;
+        QTRY_VERIFY(qGray(planOnScreen().pixel(40, bottomSide)) == 0);
+        QCOMPARE(planOnScreen().pixel(40, bottomSide - 1), qRgb(255, 255, 255));
+    }
+}
+
+void ScreenPlanTest::aFailingPlanIsReportedOnceAfterItsPaint()
+{
+    ModalBoxWatcher watcher;
+    showResults();
+    auto* heading = child<QLineEdit>("captionEd");
+
+    // Samples of the right circle beyond the double range.
+    setInput("rechtsed", QStringLiteral("1E308"));
+    setInput("untened", QStringLiteral("1E308"));
+    heading->setText(QStringLiteral("Riesig"));
+    QCoreApplication::processEvents();
+    ModalBoxWatcher::SeenBox box = watcher.takeOnlyBox();
+    QCOMPARE(box.title, QStringLiteral("Parzello"));
+    QCOMPARE(box.text, QStringLiteral("Floating point overflow."));
+
+    // Every repaint fails the same way, but the box does not come back.
+    heading->setText(QStringLiteral("Riesig 2"));
+    child<QWidget>("PaintBox1")->repaint();
+    QCoreApplication::processEvents();
+    QVERIFY(watcher.boxes().isEmpty());
+
+    // Once a drawing has succeeded, the next failure is reported again.
+    setInput("rechtsed", QStringLiteral("20"));
+    setInput("untened", QStringLiteral("20"));
+    heading->setText(QStringLiteral("Wieder gut"));
+    setInput("untened", QStringLiteral("1E308"));
+    setInput("rechtsed", QStringLiteral("1E308"));
+    heading->setText(QStringLiteral("Riesig 3"));
+    QCoreApplication::processEvents();
+    QCOMPARE(watcher.takeOnlyBox().text, QStringLiteral("Floating point overflow."));
+}
+
+QTEST_MAIN(ScreenPlanTest)
+#include "screen_plan_test.moc"

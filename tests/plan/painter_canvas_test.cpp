@@ -1,0 +1,127 @@
+#include "plan/draw_plan.h"
+#include "plan/painter_canvas.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// Dots per metre for a resolution in dots per inch, as QImage keeps it.
+int DotsPerMeter(int dotsPerInch)
+{
+    return qRound(dotsPerInch / 0.0254);
+}
+
+QImage WhiteImage(int width, int height, int dotsPerInch)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.setDotsPerMeterX(DotsPerMeter(dotsPerInch));
+    image.setDotsPerMeterY(DotsPerMeter(dotsPerInch));
+    image.fill(Qt::white);
+    return image;
+}
+
+bool IsBlack(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) == qRgb(0, 0, 0);
+}
+
+const plan::FontDescription labelFont{"Arial", 15, 96, plan::black};
+
+plan::PlanContent StartContent()
+{
+    plan::PlanContent content;
+    content.left = content.bottom = content.top = content.right = 20.0;
+    content.diagonal = 28.28;
+    content.angleDegrees = 90.0;
+    content.area = 400.0;
+    content.heading = "Grundflächenberechnung";
+    content.labelFont = labelFont;
+    return content;
+}
+
+} // namespace
+
+class PainterCanvasTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drawsTheOutlineAndLetsLabelsHideTheLinesBeneath();
+    void fontSizesFollowTheDevicesResolution();
+};
+
+void PainterCanvasTest::drawsTheOutlineAndLetsLabelsHideTheLinesBeneath()
+{
+    QImage image = WhiteImage(676, 257, 96);
+    QPainter painter(&image);
+    painter.setBrush(Qt::white);
+    plan::PainterCanvas canvas(painter);
+    const geometry::TPlanCorners square{{0, 0}, {20, 0}, {0, -20}, {20, -20}};
+    plan::DrawPlan({&canvas, 616, 137, 30, 90, {30, 10}, {30, 40}}, square, StartContent());
+    // The labels' font is still in force.
+    const int labelWidth = canvas.TextWidth("20 m");
+    const int labelHeight = canvas.TextHeight("20 m");
+    painter.end();
+
+    // The outline runs through the device corners (30, 227) and (167, 90).
+    QVERIFY(IsBlack(image, 100, 227)); // bottom
+    QVERIFY(IsBlack(image, 30, 200));  // left, below its label
+    QVERIFY(IsBlack(image, 150, 90));  // top, right of its label
+    QVERIFY(IsBlack(image, 167, 110)); // right, above its label
+    QVERIFY(!IsBlack(image, 100, 200)); // inside the plot
+
+    // The left label starts half its height left of the left side and runs
+    // across it: its white box hides the line wherever no letter stands.
+    const int labelTop = static_cast<int>(std::lrint(227 + (-137 - labelWidth) / 2.0));
+    QVERIFY(IsBlack(image, 30, labelTop - 1));
+    QVERIFY(IsBlack(image, 30, labelTop + labelHeight));
+    int whiteOnTheLine = 0;
+    for (int y = labelTop; y < labelTop + labelHeight; ++y)
+        whiteOnTheLine += image.pixel(30, y) == qRgb(255, 255, 255) ? 1 : 0;
+    QVERIFY2(whiteOnTheLine > 0, "the label did not hide the left side");
+
+    // The heading is written: something dark at its place.
+    bool headingInked = false;
+    for (int x = 30; x < 100 && !headingInked; ++x)
+        for (int y = 10; y < 30 && !headingInked; ++y)
+            headingInked = qGray(image.pixel(x, y)) < 128;
+    QVERIFY(headingInked);
+}
+
+void PainterCanvasTest::fontSizesFollowTheDevicesResolution()
+{
+    struct Case {
+        int dotsPerInch;
+        int tenPointPixels;
+    };
+    for (const Case& c : {Case{96, 13}, Case{600, 83}}) {
+        QImage image = WhiteImage(100, 100, c.dotsPerInch);
+        QPainter painter(&image);
+        plan::PainterCanvas canvas(painter);
+        canvas.AssignFont(labelFont);
+        canvas.SetFontSize(10);
+        // A line of the font is its character height plus the space above
+        // the capitals and below the descenders.
+        const int height = canvas.TextHeight("20 m");
+        QVERIFY2(height > c.tenPointPixels && height < c.tenPointPixels * 13 / 10,
+                 qPrintable(QStringLiteral("%1 dpi: %2").arg(c.dotsPerInch).arg(height)));
+        QVERIFY(canvas.TextWidth("20 m 20 m") > canvas.TextWidth("20 m"));
+    }
+
+    // The 15-pixel screen font prints at 11 points, not at 15 dots.
+    QImage page = WhiteImage(100, 100, 600);
+    QPainter painter(&page);
+    plan::PainterCanvas canvas(painter);
+    canvas.AssignFont(labelFont);
+    const int takenOver = canvas.TextHeight("20 m");
+    canvas.SetFontSize(11);
+    QCOMPARE(takenOver, canvas.TextHeight("20 m"));
+    QVERIFY(takenOver > 80);
+}
+
+QTEST_MAIN(PainterCanvasTest)
+#include "painter_canvas_test.moc"
