@@ -2,6 +2,9 @@
 
 #include "app/application_error.h"
 #include "controls/decimal_separator.h"
+#include "controls/file_dialog.h"
+#include "files/calculation_file_reader.h"
+#include "files/save_calculation_file.h"
 #include "geometry/corner_search.h"
 #include "geometry/measurements.h"
 #include "geometry/number_text.h"
@@ -12,15 +15,32 @@
 #include "plan/plan_target.h"
 #include "ui_mainunit.h"
 
+#include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPainter>
 
+#include <algorithm>
+#include <iterator>
 #include <numbers>
 
 namespace {
 
 constexpr int inputTab = 0;
 constexpr int resultTab = 1;
+
+// The file commands' own messages: an error box without a title of its own,
+// so the usual German title for errors shows.
+void ShowFileError(QWidget* parent, const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QObject::tr("Fehler"), message, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+std::string LocalFileName(const QString& name)
+{
+    return QFile::encodeName(name).toStdString();
+}
 
 // The plan's label font is 15 pixels high at the screen's resolution.
 constexpr int labelFontPixelHeight = 15;
@@ -39,6 +59,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
 {
     ui->setupUi(this);
     move(192, 114);
+    const QString calculationFiles = tr("Berechnungsdateien (*.ber)");
+    OpenDialog1 = new FileDialog(FileDialog::Purpose::Open, calculationFiles, QStringLiteral("ber"), this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    SaveDialog1 = new FileDialog(FileDialog::Purpose::Save, calculationFiles, QStringLiteral("ber"), this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
     FDecimalSeparator = DecimalSeparatorOf(locale());
     const QColor windowText = palette().color(QPalette::WindowText);
     FLabelFont = {"Arial", labelFontPixelHeight, logicalDpiY(),
@@ -57,6 +82,8 @@ void TMainForm::ConnectHandlers()
         return [this, handler] { RunGuarded(this, [this, handler] { (this->*handler)(); }); };
     };
     connect(ui->RenderBtn, &QPushButton::clicked, this, guarded(&TMainForm::RenderBtnClick));
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, guarded(&TMainForm::SpeedButton1Click));
+    connect(ui->SpeedButton2, &QToolButton::clicked, this, guarded(&TMainForm::SpeedButton2Click));
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this, guarded](int index) {
         if (index == resultTab)
             guarded(&TMainForm::TabSheet2Show)();
@@ -231,4 +258,56 @@ void TMainForm::changeEvent(QEvent* event)
     if (event->type() == QEvent::LocaleChange)
         FDecimalSeparator = DecimalSeparatorOf(locale());
     QMainWindow::changeEvent(event);
+}
+
+// Open. Each field takes its value as soon as its own read has succeeded, so
+// a file that ends early leaves the fields before the break set and the rest
+// as they were. The switch and the heading are set only when they differ,
+// and their own handlers redraw the plan; the results are not recalculated.
+void TMainForm::SpeedButton1Click()
+{
+    const std::optional<QString> name = OpenDialog1->execute(this);
+    if (!name)
+        return;
+    std::optional<files::CalculationFileReader> file =
+        files::CalculationFileReader::Open(LocalFileName(*name));
+    if (!file) {
+        ShowFileError(this, tr("Konnte Datei nicht öffnen!"));
+        return;
+    }
+    for (const auto length : files::lengthsInFileOrder)
+        LengthInput(length)->setValue(file->ReadLength());
+    ui->ShowDiagonal->setChecked(file->ReadShowDiagonal());
+    const QString heading = QString::fromStdString(file->ReadHeading());
+    if (heading != ui->captionEd->text())
+        ui->captionEd->setText(heading);
+}
+
+// Save as. A text that is no number is saved as 0, as every reading of the
+// field takes it.
+void TMainForm::SpeedButton2Click()
+{
+    const std::optional<QString> name = SaveDialog1->execute(this);
+    if (!name)
+        return;
+    files::CalculationSet set;
+    set.lengths = ReadMeasurements();
+    set.showDiagonal = ui->ShowDiagonal->isChecked();
+    set.heading = ui->captionEd->text().toStdString();
+    if (!files::SaveCalculationFile(LocalFileName(*name), set))
+        ShowFileError(this, tr("Konnte Datei nicht anlegen!"));
+}
+
+NumericSpinEdit* TMainForm::LengthInput(double geometry::Measurements::*length) const
+{
+    using M = geometry::Measurements;
+    const std::pair<double M::*, NumericSpinEdit*> inputs[] = {
+        {&M::left, ui->linksed},         {&M::right, ui->rechtsed},
+        {&M::top, ui->obened},           {&M::bottom, ui->untened},
+        {&M::partLeft, ui->TeilLinksed}, {&M::partBottom, ui->TeilUntenEd},
+        {&M::crossPiece, ui->QuerEd},
+    };
+    return std::find_if(std::begin(inputs), std::end(inputs),
+                        [length](const auto& input) { return input.first == length; })
+        ->second;
 }

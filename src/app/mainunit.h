@@ -11,6 +11,9 @@
 
 class QPainter;
 
+class FileDialog;
+class NumericSpinEdit;
+
 namespace Ui {
 class TMainForm;
 }
@@ -51,6 +54,8 @@ private:
     void FormCreate();
     void RenderBtnClick();
     void TabSheet2Show();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
     void PaintBox1Paint(QPainter& painter);
     void ShowDiagonalClick();
     void captionEdChange();
@@ -60,12 +65,15 @@ private:
 
     void ConnectHandlers();
     geometry::Measurements ReadMeasurements() const;
+    NumericSpinEdit* LengthInput(double geometry::Measurements::*length) const;
     QString ResultText(double value, const char* unit) const;
     void ClickDefaultButtonOfVisibleTab();
     void RedrawPlan();
     void ReportPlanError(const std::optional<QString>& error);
 
     std::unique_ptr<Ui::TMainForm> ui;
+    FileDialog* OpenDialog1 = nullptr;
+    FileDialog* SaveDialog1 = nullptr;
     char FDecimalSeparator = '.';
 
     double FDiagonal = 0.0;

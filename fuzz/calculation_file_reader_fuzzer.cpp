@@ -1,0 +1,81 @@
+// Any bytes given to the calculation-file reader end in a complete set that
+// matches them, or in "Read beyond end of file" where they fall short; never
+// in a crash, a hang or an allocation out of proportion to the file.
+#include "files/calculation_file_reader.h"
+#include "files/io_error.h"
+#include "files/windows1252.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little,
+              "the checks below read the file's numbers in place");
+
+constexpr std::size_t headingLengthOffset = 57;
+constexpr std::size_t headingOffset = 61;
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// The bytes as an open file, the way Open hands one to the reader.
+files::PosixFile FileHolding(const std::uint8_t* data, std::size_t size)
+{
+    const int descriptor = ::memfd_create("calculation", MFD_CLOEXEC);
+    Check(descriptor >= 0);
+    files::PosixFile file(descriptor);
+    Check(::write(descriptor, data, size) == static_cast<ssize_t>(size));
+    Check(::lseek(descriptor, 0, SEEK_SET) == 0);
+    return file;
+}
+
+// Only for files of at least 61 bytes.
+std::int32_t HeadingLength(const std::uint8_t* data)
+{
+    std::int32_t length = 0;
+    std::memcpy(&length, data + headingLengthOffset, sizeof length);
+    return length;
+}
+
+bool IsComplete(const std::uint8_t* data, std::size_t size)
+{
+    if (size < headingOffset)
+        return false;
+    const std::int32_t length = HeadingLength(data);
+    return length >= 0 && static_cast<std::size_t>(length) <= size - headingOffset;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    files::CalculationFileReader reader(FileHolding(data, size));
+    try {
+        for (std::size_t i = 0; i < 7; ++i) {
+            const double length = reader.ReadLength();
+            Check(std::memcmp(&length, data + 8 * i, sizeof length) == 0);
+        }
+        const bool ticked = reader.ReadShowDiagonal();
+        Check(ticked == (data[56] != 0));
+        const std::string heading = reader.ReadHeading();
+        Check(IsComplete(data, size));
+        // The heading's bytes, and nothing after them, come back unchanged
+        // through the code page.
+        const std::string stored = files::Windows1252FromUtf8(heading);
+        Check(stored.size() == static_cast<std::size_t>(HeadingLength(data)));
+        Check(std::memcmp(stored.data(), data + headingOffset, stored.size()) == 0);
+    } catch (const files::IoError& error) {
+        Check(!IsComplete(data, size));
+        Check(std::strcmp(error.what(), "Read beyond end of file") == 0);
+    }
+    return 0;
+}

@@ -1,0 +1,452 @@
+#include "app/mainunit.h"
+#include "controls/file_dialog.h"
+#include "controls/numeric_spin_edit.h"
+#include "files/save_calculation_file.h"
+#include "support/child_of.h"
+#include "support/modal_box_watcher.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void saveAsWritesTheWorkedExample_data();
+    void saveAsWritesTheWorkedExample();
+    void saveAsWritesEveryFieldToItsPlace();
+    void fileSavedInEnglishOpensInGerman();
+    void openSetsTwoDecimalsAndLaterSavesThem();
+    void openingWhatWasSavedChangesNothingToRedraw();
+    void damagedFileKeepsWhatWasReadBeforeTheBreak_data();
+    void damagedFileKeepsWhatWasReadBeforeTheBreak();
+    void fileThatCannotBeOpenedChangesNothing_data();
+    void fileThatCannotBeOpenedChangesNothing();
+    void saveAsOntoAReadOnlyFileLeavesItUntouched();
+    void cancellingTouchesNothing();
+    void eachDialogProposesItsOwnLastName();
+    void openingOnTheResultTabKeepsTheResults();
+    void realSaveDialogAddsTheSuffixAndReplacesWithoutAsking();
+    void realOpenDialogAcceptsANameThatDoesNotExist();
+
+private:
+    template <typename T>
+    T* child(const char* name) const
+    {
+        return ChildOf<T>(*form_, name);
+    }
+    void makeForm(const QLocale& locale);
+    // The next run of the dialog chooses this name, or cancels for nothing.
+    void choose(const char* dialog, const std::optional<QString>& name) const;
+    void open(const QString& name) const;
+    void saveAs(const QString& name) const;
+    QStringList inputTexts() const;
+    QStringList labels() const;
+    QString path(const QString& name) const { return dir_->filePath(name); }
+    QByteArray contentOf(const QString& name) const;
+    void write(const QString& name, const QByteArray& bytes) const;
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TMainForm> form_;
+};
+
+namespace {
+
+const char* const inputNames[] = {"linksed",     "rechtsed",    "obened", "untened",
+                                  "TeilLinksed", "TeilUntenEd", "QuerEd"};
+
+const QByteArray workedExample = QByteArray::fromHex(
+    "0000000000003440 0000000000003440 0000000000003440 0000000000003440"
+    "0000000000002440 0000000000002440 48E17A14AE472C40 01 16000000"
+    "47 72 75 6E 64 66 6C E4 63 68 65 6E 62 65 72 65 63 68 6E 75 6E 67");
+
+const QStringList startTexts = {"20,00", "20,00", "20,00", "20,00", "10,00", "10,00", "14,14"};
+
+// A file whose every field differs from the window's start values.
+QByteArray OtherFile()
+{
+    return QByteArray::fromHex("000000000000F03F 0000000000000840 0000000000001040 "
+                               "0000000000000040 0000000000001440 0000000000001840 "
+                               "0000000000001C40 00 03000000 4E6575");
+}
+// Its lengths in the order of the input tab, and its heading.
+const QStringList otherTexts = {"1,00", "2,00", "3,00", "4,00", "5,00", "6,00", "7,00"};
+const QString otherHeading = QStringLiteral("Neu");
+
+} // namespace
+
+void FileCommandsTest::init()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Parzello"));
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    makeForm(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void FileCommandsTest::cleanup()
+{
+    form_.reset();
+    dir_.reset();
+}
+
+void FileCommandsTest::makeForm(const QLocale& locale)
+{
+    form_.reset();
+    QLocale::setDefault(locale);
+    form_ = std::make_unique<TMainForm>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void FileCommandsTest::choose(const char* dialog, const std::optional<QString>& name) const
+{
+    child<FileDialog>(dialog)->setChooser([name](const QString&) { return name; });
+}
+
+void FileCommandsTest::open(const QString& name) const
+{
+    choose("OpenDialog1", path(name));
+    child<QToolButton>("SpeedButton1")->click();
+}
+
+void FileCommandsTest::saveAs(const QString& name) const
+{
+    choose("SaveDialog1", path(name));
+    child<QToolButton>("SpeedButton2")->click();
+}
+
+QStringList FileCommandsTest::inputTexts() const
+{
+    QStringList texts;
+    for (const char* name : inputNames)
+        texts << child<NumericSpinEdit>(name)->text();
+    return texts;
+}
+
+QStringList FileCommandsTest::labels() const
+{
+    return {child<QLabel>("flachlabel")->text(), child<QLabel>("winkellabel")->text(),
+            child<QLabel>("diagonallabel")->text()};
+}
+
+QByteArray FileCommandsTest::contentOf(const QString& name) const
+{
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void FileCommandsTest::write(const QString& name, const QByteArray& bytes) const
+{
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void FileCommandsTest::saveAsWritesTheWorkedExample_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+void FileCommandsTest::saveAsWritesTheWorkedExample()
+{
+    QFETCH(QLocale, locale);
+    ModalBoxWatcher watcher;
+    makeForm(locale);
+    saveAs(QStringLiteral("start.ber"));
+    QCOMPARE(contentOf(QStringLiteral("start.ber")), workedExample);
+    QVERIFY(watcher.boxes().isEmpty());
+}
+
+void FileCommandsTest::saveAsWritesEveryFieldToItsPlace()
+{
+    for (int i = 0; i < 7; ++i)
+        child<NumericSpinEdit>(inputNames[i])->lineEdit()->setText(otherTexts[i]);
+    child<QCheckBox>("ShowDiagonal")->setChecked(false);
+    child<QLineEdit>("captionEd")->setText(otherHeading);
+    saveAs(QStringLiteral("other.ber"));
+    QCOMPARE(contentOf(QStringLiteral("other.ber")), OtherFile());
+}
+
+void FileCommandsTest::fileSavedInEnglishOpensInGerman()
+{
+    makeForm(QLocale(QLocale::English, QLocale::UnitedStates));
+    child<NumericSpinEdit>("linksed")->lineEdit()->setText(QStringLiteral("12.5"));
+    saveAs(QStringLiteral("english.ber"));
+
+    makeForm(QLocale(QLocale::German, QLocale::Germany));
+    open(QStringLiteral("english.ber"));
+    QCOMPARE(child<NumericSpinEdit>("linksed")->text(), QStringLiteral("12,50"));
+    QCOMPARE(child<NumericSpinEdit>("QuerEd")->text(), QStringLiteral("14,14"));
+    saveAs(QStringLiteral("german.ber"));
+    QCOMPARE(contentOf(QStringLiteral("german.ber")), contentOf(QStringLiteral("english.ber")));
+}
+
+void FileCommandsTest::openSetsTwoDecimalsAndLaterSavesThem()
+{
+    ModalBoxWatcher watcher;
+    files::CalculationSet set;
+    set.lengths = {.left = 20, .right = -3.5, .top = 0, .bottom = 20.004,
+                   .partLeft = 10, .partBottom = 10, .crossPiece = std::sqrt(200.0)};
+    set.heading = "Grundflächenberechnung";
+    QVERIFY(files::SaveCalculationFile(path(QStringLiteral("root.ber")).toStdString(), set));
+
+    open(QStringLiteral("root.ber"));
+    QCOMPARE(inputTexts(),
+             QStringList({"20,00", "-3,50", "0,00", "20,00", "10,00", "10,00", "14,14"}));
+
+    // A text that is no number is saved as 0, as every reading takes it.
+    child<NumericSpinEdit>("obened")->lineEdit()->setText(QStringLiteral("zwanzig"));
+    saveAs(QStringLiteral("again.ber"));
+    set.lengths.bottom = 20;
+    set.lengths.crossPiece = 14.14;
+    QVERIFY(files::SaveCalculationFile(path(QStringLiteral("rounded.ber")).toStdString(), set));
+    QCOMPARE(contentOf(QStringLiteral("again.ber")), contentOf(QStringLiteral("rounded.ber")));
+    QVERIFY(watcher.boxes().isEmpty());
+}
+
+void FileCommandsTest::openingWhatWasSavedChangesNothingToRedraw()
+{
+    ModalBoxWatcher watcher;
+    child<NumericSpinEdit>("linksed")->lineEdit()->setText(QStringLiteral("20"));
+    saveAs(QStringLiteral("start.ber"));
+    QSignalSpy switchChanges(child<QCheckBox>("ShowDiagonal"), &QCheckBox::toggled);
+    QSignalSpy headingChanges(child<QLineEdit>("captionEd"), &QLineEdit::textChanged);
+    open(QStringLiteral("start.ber"));
+    QCOMPARE(inputTexts(), startTexts);
+    QCOMPARE(switchChanges.count(), 0);
+    QCOMPARE(headingChanges.count(), 0);
+    QVERIFY(watcher.boxes().isEmpty());
+}
+
+void FileCommandsTest::damagedFileKeepsWhatWasReadBeforeTheBreak_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("ticked");
+    const QByteArray other = OtherFile();
+    const QStringList allRead = otherTexts;
+    QTest::newRow("30 bytes") << other.left(30)
+                              << QStringList{"1,00", "20", "3,00", "4,00", "10,00", "10,00", "14,14"}
+                              << true;
+    QTest::newRow("60 bytes") << other.left(60) << allRead << false;
+    QTest::newRow("heading length 1,000,000,000")
+        << other.left(57) + QByteArray::fromHex("00CA9A3B") + "Neu" << allRead << false;
+    QTest::newRow("negative heading length")
+        << other.left(57) + QByteArray::fromHex("FDFFFFFF") + "Neu" << allRead << false;
+}
+
+void FileCommandsTest::damagedFileKeepsWhatWasReadBeforeTheBreak()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, ticked);
+    ModalBoxWatcher watcher;
+    // A typed text not yet read must keep its form.
+    child<NumericSpinEdit>("rechtsed")->lineEdit()->setText(QStringLiteral("20"));
+    write(QStringLiteral("damaged.ber"), bytes);
+    open(QStringLiteral("damaged.ber"));
+
+    const ModalBoxWatcher::SeenBox box = watcher.takeOnlyBox();
+    QCOMPARE(box.title, QStringLiteral("Parzello"));
+    QCOMPARE(box.text, QStringLiteral("Read beyond end of file."));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(inputTexts(), texts);
+    QCOMPARE(child<QCheckBox>("ShowDiagonal")->isChecked(), ticked);
+    QCOMPARE(child<QLineEdit>("captionEd")->text(), QStringLiteral("Grundflächenberechnung"));
+}
+
+void FileCommandsTest::fileThatCannotBeOpenedChangesNothing_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("missing") << false;
+    QTest::newRow("read-only") << true;
+}
+
+void FileCommandsTest::fileThatCannotBeOpenedChangesNothing()
+{
+    QFETCH(bool, exists);
+    ModalBoxWatcher watcher;
+    const QString name = QStringLiteral("plot.ber");
+    if (exists) {
+        // No write bit counts as read-only even for root, who could write anyway.
+        write(name, OtherFile());
+        QVERIFY(QFile::setPermissions(path(name), QFile::ReadOwner | QFile::ReadGroup));
+    }
+    open(name);
+
+    const ModalBoxWatcher::SeenBox box = watcher.takeOnlyBox();
+    QCOMPARE(box.title, QStringLiteral("Fehler"));
+    QCOMPARE(box.text, QStringLiteral("Konnte Datei nicht öffnen!"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(inputTexts(), startTexts);
+    QVERIFY(child<QCheckBox>("ShowDiagonal")->isChecked());
+    QCOMPARE(child<QLineEdit>("captionEd")->text(), QStringLiteral("Grundflächenberechnung"));
+}
+
+void FileCommandsTest::saveAsOntoAReadOnlyFileLeavesItUntouched()
+{
+    ModalBoxWatcher watcher;
+    write(QStringLiteral("read-only.ber"), OtherFile());
+    QVERIFY(QFile::setPermissions(path(QStringLiteral("read-only.ber")), QFile::ReadOwner));
+    saveAs(QStringLiteral("read-only.ber"));
+
+    const ModalBoxWatcher::SeenBox box = watcher.takeOnlyBox();
+    QCOMPARE(box.title, QStringLiteral("Fehler"));
+    QCOMPARE(box.text, QStringLiteral("Konnte Datei nicht anlegen!"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(contentOf(QStringLiteral("read-only.ber")), OtherFile());
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"read-only.ber"});
+}
+
+void FileCommandsTest::cancellingTouchesNothing()
+{
+    ModalBoxWatcher watcher;
+    choose("SaveDialog1", std::nullopt);
+    child<QToolButton>("SpeedButton2")->click();
+    choose("OpenDialog1", std::nullopt);
+    child<QToolButton>("SpeedButton1")->click();
+    QVERIFY(QDir(dir_->path()).isEmpty());
+    QCOMPARE(inputTexts(), startTexts);
+    QCOMPARE(child<FileDialog>("SaveDialog1")->fileName(), QString());
+    QVERIFY(watcher.boxes().isEmpty());
+}
+
+void FileCommandsTest::eachDialogProposesItsOwnLastName()
+{
+    QStringList proposed;
+    const auto choosing = [&proposed](const QString& name) {
+        return [&proposed, name](const QString& proposal) {
+            proposed << proposal;
+            return std::optional<QString>(name);
+        };
+    };
+    write(QStringLiteral("other.ber"), OtherFile());
+    auto* openDialog = child<FileDialog>("OpenDialog1");
+    auto* saveDialog = child<FileDialog>("SaveDialog1");
+
+    saveDialog->setChooser(choosing(path(QStringLiteral("saved.ber"))));
+    child<QToolButton>("SpeedButton2")->click();
+    openDialog->setChooser(choosing(path(QStringLiteral("other.ber"))));
+    child<QToolButton>("SpeedButton1")->click();
+    child<QToolButton>("SpeedButton2")->click();
+    child<QToolButton>("SpeedButton1")->click();
+
+    QCOMPARE(proposed, QStringList({QString(), QString(), path(QStringLiteral("saved.ber")),
+                                    path(QStringLiteral("other.ber"))}));
+}
+
+void FileCommandsTest::openingOnTheResultTabKeepsTheResults()
+{
+    ModalBoxWatcher watcher;
+    child<QPushButton>("RenderBtn")->click();
+    QCOMPARE(labels(), QStringList({"400 m²", "90 °", "28,28 m"}));
+    const double angle = form_->Angle();
+    QSignalSpy switchChanges(child<QCheckBox>("ShowDiagonal"), &QCheckBox::toggled);
+    QSignalSpy headingChanges(child<QLineEdit>("captionEd"), &QLineEdit::textChanged);
+
+    write(QStringLiteral("other.ber"), OtherFile());
+    open(QStringLiteral("other.ber"));
+    QCOMPARE(inputTexts(), otherTexts);
+    QCOMPARE(labels(), QStringList({"400 m²", "90 °", "28,28 m"}));
+    QCOMPARE(form_->Area(), 400.0);
+    QCOMPARE(form_->Diagonal(), 28.28);
+    QCOMPARE(form_->Angle(), angle);
+    // Both controls changed, so both of their handlers redrew the plan.
+    QCOMPARE(switchChanges.count(), 1);
+    QCOMPARE(headingChanges.count(), 1);
+    QVERIFY(watcher.boxes().isEmpty());
+}
+
+namespace {
+
+// Answers the real file dialog once it shows, and records and closes any
+// message box that follows instead of hanging on it.
+class FileDialogAnswer : public QObject {
+public:
+    explicit FileDialogAnswer(std::function<void(QFileDialog&)> answer) : answer_(std::move(answer))
+    {
+        connect(&timer_, &QTimer::timeout, this, &FileDialogAnswer::look);
+        timer_.start(10);
+    }
+
+    bool answered() const { return answered_; }
+    const QStringList& boxTexts() const { return boxTexts_; }
+
+private:
+    void look()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !answered_) {
+            answered_ = true;
+            answer_(*dialog);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxTexts_ << box->text();
+            box->done(QMessageBox::Ok);
+        }
+    }
+
+    std::function<void(QFileDialog&)> answer_;
+    QTimer timer_;
+    bool answered_ = false;
+    QStringList boxTexts_;
+};
+
+} // namespace
+
+void FileCommandsTest::realSaveDialogAddsTheSuffixAndReplacesWithoutAsking()
+{
+    write(QStringLiteral("plot.ber"), "the old file");
+    FileDialogAnswer answer([this](QFileDialog& dialog) {
+        QCOMPARE(dialog.nameFilters(), QStringList{"Berechnungsdateien (*.ber)"});
+        QCOMPARE(dialog.defaultSuffix(), QStringLiteral("ber"));
+        QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+        dialog.selectFile(path(QStringLiteral("plot")));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    child<QToolButton>("SpeedButton2")->click();
+
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.boxTexts(), QStringList());
+    QCOMPARE(contentOf(QStringLiteral("plot.ber")), workedExample);
+    QCOMPARE(child<FileDialog>("SaveDialog1")->fileName(), path(QStringLiteral("plot.ber")));
+}
+
+void FileCommandsTest::realOpenDialogAcceptsANameThatDoesNotExist()
+{
+    FileDialogAnswer answer([this](QFileDialog& dialog) {
+        QCOMPARE(dialog.nameFilters(), QStringList{"Berechnungsdateien (*.ber)"});
+        QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
+        dialog.selectFile(path(QStringLiteral("missing")));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    child<QToolButton>("SpeedButton1")->click();
+
+    QVERIFY(answer.answered());
+    QCOMPARE(answer.boxTexts(), QStringList{"Konnte Datei nicht öffnen!"});
+    QCOMPARE(child<FileDialog>("OpenDialog1")->fileName(), path(QStringLiteral("missing.ber")));
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "file_commands_test.moc"
