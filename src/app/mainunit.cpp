@@ -81,7 +81,7 @@ void TMainForm::ConnectHandlers()
     const auto guarded = [this](void (TMainForm::*handler)()) {
         return [this, handler] { RunGuarded(this, [this, handler] { (this->*handler)(); }); };
     };
-    connect(ui->RenderBtn, &QPushButton::clicked, this, guarded(&TMainForm::RenderBtnClick));
+    connect(ui->RenderBtn, &TBitBtnXP::OnClick, this, guarded(&TMainForm::RenderBtnClick));
     connect(ui->SpeedButton1, &QToolButton::clicked, this, guarded(&TMainForm::SpeedButton1Click));
     connect(ui->SpeedButton2, &QToolButton::clicked, this, guarded(&TMainForm::SpeedButton2Click));
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this, guarded](int index) {
@@ -94,12 +94,6 @@ void TMainForm::ConnectHandlers()
     ui->PaintBox1->setPaintHandler([this](QPainter& painter) {
         ReportPlanError(ErrorMessageOf([this, &painter] { PaintBox1Paint(painter); }));
     });
-
-    // The window's push buttons take Enter themselves when they have the focus.
-    ui->RenderBtn->setAutoDefault(true);
-    ui->RenderBtn->setDefault(true);
-    ui->DurckBtn->setAutoDefault(true);
-    ui->DurckBtn->setDefault(true);
 }
 
 void TMainForm::FormCreate()

@@ -1,0 +1,129 @@
+#include "app/mainunit.h"
+#include "controls/bit_btn_xp.h"
+#include "support/pixel_art.h"
+
+#include <QFile>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// The properties the form description gives for each bitmap button, apart
+// from its place on the form.
+std::map<QString, QStringList> BitmapButtonPropertiesInTheForm()
+{
+    QFile file(QStringLiteral(MAINUNIT_UI));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", MAINUNIT_UI);
+    std::map<QString, QStringList> properties;
+    QXmlStreamReader reader(&file);
+    QString button;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        const auto attributes = reader.attributes();
+        if (reader.name() == u"widget")
+            button = attributes.value(QLatin1String("class")) == u"TBitBtnXP"
+                         ? attributes.value(QLatin1String("name")).toString()
+                         : QString();
+        else if (reader.name() == u"property" && !button.isEmpty() &&
+                 attributes.value(QLatin1String("name")) != u"geometry")
+            properties[button] << attributes.value(QLatin1String("name")).toString();
+    }
+    return properties;
+}
+
+} // namespace
+
+class MainFormButtonsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void berechnenIsAnOkButtonWithItsOwnCaption();
+    void druckenIsACustomDefaultButtonWithAPrinter();
+    void formGivesOnlyWhatTheButtonsWrite();
+    void defaultButtonsAreActiveWhileAnInputHasTheFocus();
+
+private:
+    TBitBtnXP* button(const char* name) const
+    {
+        auto* found = form_->findChild<TBitBtnXP*>(QString::fromLatin1(name));
+        if (found == nullptr)
+            qFatal("no bitmap button %s", name);
+        return found;
+    }
+
+    std::unique_ptr<TMainForm> form_;
+};
+
+void MainFormButtonsTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    form_ = std::make_unique<TMainForm>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void MainFormButtonsTest::cleanup()
+{
+    form_.reset();
+}
+
+void MainFormButtonsTest::berechnenIsAnOkButtonWithItsOwnCaption()
+{
+    TBitBtnXP* render = button("RenderBtn");
+    QCOMPARE(render->text(), QStringLiteral("Berechnen"));
+    QCOMPARE(render->Kind(), TBitBtnXPKind::bkOK);
+    QCOMPARE(Rgb32(render->Glyph().toImage()), Rgb32(KindBitmap(TBitBtnXPKind::bkOK)));
+    QCOMPARE(render->NumGlyphs(), 2);
+    QVERIFY(render->isDefault());
+    QCOMPARE(render->ModalResult(), int(mrOk));
+}
+
+void MainFormButtonsTest::druckenIsACustomDefaultButtonWithAPrinter()
+{
+    TBitBtnXP* print = button("DurckBtn");
+    QCOMPARE(print->text(), QStringLiteral("Drucken"));
+    QCOMPARE(print->Kind(), TBitBtnXPKind::bkCustom);
+    QVERIFY(print->isDefault());
+    QCOMPARE(print->ModalResult(), int(mrOk));
+    const QImage glyph = print->Glyph().toImage();
+    QCOMPARE(glyph.size(), QSize(32, 16));
+    QCOMPARE(print->NumGlyphs(), 2);
+    // Olive in the bottom-left corner: the transparent colour.
+    QCOMPARE(glyph.pixel(0, 15), testcolors::olive);
+}
+
+void MainFormButtonsTest::formGivesOnlyWhatTheButtonsWrite()
+{
+    const auto inTheForm = BitmapButtonPropertiesInTheForm();
+    QCOMPARE(inTheForm.size(), size_t(2));
+    for (const auto& [name, properties] : inTheForm) {
+        QStringList written = button(qPrintable(name))->PropertiesToWrite();
+        QStringList given = properties;
+        written.sort();
+        given.sort();
+        QCOMPARE(given, written);
+    }
+}
+
+void MainFormButtonsTest::defaultButtonsAreActiveWhileAnInputHasTheFocus()
+{
+    form_->findChild<QWidget*>(QStringLiteral("linksed"))->setFocus();
+    QVERIFY(button("RenderBtn")->IsActiveLook());
+    button("RenderBtn")->setFocus();
+    QVERIFY(button("RenderBtn")->IsActiveLook());
+    QVERIFY(!button("DurckBtn")->IsActiveLook());
+}
+
+QTEST_MAIN(MainFormButtonsTest)
+#include "mainform_buttons_test.moc"
