@@ -1,6 +1,7 @@
 #include "app/mainunit.h"
 
 #include "app/application_error.h"
+#include "app/print_job.h"
 #include "controls/decimal_separator.h"
 #include "controls/file_dialog.h"
 #include "files/calculation_file_reader.h"
@@ -13,6 +14,7 @@
 #include "plan/painter_canvas.h"
 #include "plan/plan_content.h"
 #include "plan/plan_target.h"
+#include "plan/print_target.h"
 #include "ui_mainunit.h"
 
 #include <QFile>
@@ -91,6 +93,7 @@ void TMainForm::ConnectHandlers()
     // toggled, unlike clicked, also follows the program setting the switch.
     connect(ui->ShowDiagonal, &QCheckBox::toggled, this, guarded(&TMainForm::ShowDiagonalClick));
     connect(ui->captionEd, &QLineEdit::textChanged, this, guarded(&TMainForm::captionEdChange));
+    connect(ui->DurckBtn, &TBitBtnXP::OnClick, this, guarded(&TMainForm::DurckBtnClick));
     ui->PaintBox1->setPaintHandler([this](QPainter& painter) {
         ReportPlanError(ErrorMessageOf([this, &painter] { PaintBox1Paint(painter); }));
     });
@@ -150,6 +153,18 @@ void TMainForm::ShowDiagonalClick()
 void TMainForm::captionEdChange()
 {
     RedrawPlan();
+}
+
+// Prints the plan on one page of the default printer, straight away. The job
+// keeps its fixed title whatever the heading says.
+void TMainForm::DurckBtnClick()
+{
+    PrintJob job(tr("Grundflächenberechnung"));
+    const geometry::TPlanCorners corners = FindTopRightCorner();
+    plan::PainterCanvas canvas(job.Page());
+    DrawPlan(plan::PrintTarget(canvas, job.PageWidth(), job.PageHeight(), job.DotsPerInchX()),
+             corners);
+    job.Finish();
 }
 
 // Draws the plan at once rather than when Qt next paints. A hidden paint box

@@ -59,6 +59,7 @@ private:
     void PaintBox1Paint(QPainter& painter);
     void ShowDiagonalClick();
     void captionEdChange();
+    void DurckBtnClick();
 
     geometry::TPlanCorners FindTopRightCorner();
     void DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners);

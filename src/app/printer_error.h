@@ -1,0 +1,15 @@
+#pragma once
+
+#include <stdexcept>
+
+// A print that cannot start or cannot reach the printer. The texts are
+// German, like everything the program itself says.
+class PrinterError : public std::runtime_error {
+public:
+    static PrinterError NoDefaultPrinter();
+    // The default printer cannot be opened or does not take the job.
+    static PrinterError InvalidPrinter();
+
+private:
+    using std::runtime_error::runtime_error;
+};

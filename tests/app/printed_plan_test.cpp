@@ -1,0 +1,225 @@
+#include "app/mainunit.h"
+#include "controls/numeric_spin_edit.h"
+#include "support/child_of.h"
+#include "support/modal_box_watcher.h"
+#include "support/private_cups_scheduler.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString queue = QStringLiteral("Parzello");
+const QString jobTitle = QStringLiteral("Grundflächenberechnung");
+const QString areaLine = QStringLiteral("Die Grundfläche beträgt 400 m²");
+const QString diagonalLabel = QStringLiteral("28,28 m");
+const QString sideLabel = QStringLiteral("20 m");
+// The angle of the start values, 89.98°, as the result tab rounds it.
+const QString angleLabel = QStringLiteral("90 °");
+constexpr int jobTimeoutMs = 30000;
+
+enum class Trigger { ClickPrint, EnterInHeading };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Trigger)
+
+// Prints through the real window to a CUPS scheduler of the test's own and
+// reads back what reached it.
+class PrintedPlanTest : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PrintedPlanTest(PrivateCupsScheduler& scheduler) : scheduler_(scheduler) {}
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void printsThePlanOnOnePage_data();
+    void printsThePlanOnOnePage();
+    void anErrorOnThePagePrintsNothing();
+    void aQueueThatRefusesTheJobIsReported();
+    void withoutADefaultPrinterTheWindowStaysAsItWas();
+
+private:
+    template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
+    void setInput(const char* name, const QString& text) const;
+    void expectTheNextPrintAsTheOnlyNewJob(qsizetype jobsBefore);
+
+    PrivateCupsScheduler& scheduler_;
+    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<ModalBoxWatcher> boxes_;
+};
+
+void PrintedPlanTest::initTestCase()
+{
+    QVERIFY(scheduler_.AddQueue(queue));
+    QVERIFY(scheduler_.SetDefaultQueue(queue));
+}
+
+// The window on its result tab, after a calculation of the start values.
+void PrintedPlanTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCoreApplication::setApplicationName(QStringLiteral("Parzello"));
+    form_ = std::make_unique<TMainForm>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    boxes_ = std::make_unique<ModalBoxWatcher>();
+    child<QPushButton>("RenderBtn")->click();
+    QCOMPARE(form_->Area(), 400.0);
+}
+
+void PrintedPlanTest::cleanup()
+{
+    boxes_.reset();
+    form_.reset();
+}
+
+void PrintedPlanTest::setInput(const char* name, const QString& text) const
+{
+    child<NumericSpinEdit>(name)->lineEdit()->setText(text);
+}
+
+void PrintedPlanTest::printsThePlanOnOnePage_data()
+{
+    QTest::addColumn<Trigger>("trigger");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<bool>("showDiagonal");
+    QTest::newRow("click on Drucken")
+        << Trigger::ClickPrint << QStringLiteral("Garten am Südhang") << true;
+    QTest::newRow("Enter in the heading")
+        << Trigger::EnterInHeading << QStringLiteral("Flurstück 12/3") << true;
+    QTest::newRow("without the diagonal")
+        << Trigger::ClickPrint << QStringLiteral("Ohne Diagonale") << false;
+}
+
+void PrintedPlanTest::printsThePlanOnOnePage()
+{
+    QFETCH(Trigger, trigger);
+    QFETCH(QString, heading);
+    QFETCH(bool, showDiagonal);
+    auto* headingField = child<QLineEdit>("captionEd");
+    headingField->setText(heading);
+    child<QCheckBox>("ShowDiagonal")->setChecked(showDiagonal);
+    const qsizetype jobsBefore = scheduler_.CompletedJobs().size();
+
+    if (trigger == Trigger::ClickPrint) {
+        child<QPushButton>("DurckBtn")->click();
+    }
+    else {
+        headingField->setFocus();
+        QTest::keyClick(headingField, Qt::Key_Return);
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(scheduler_.CompletedJobs().size(), jobsBefore + 1, jobTimeoutMs);
+    QVERIFY(boxes_->boxes().isEmpty());
+    const PrivateCupsScheduler::Job job = scheduler_.CompletedJobs().last();
+    // The job keeps its title whatever the heading says.
+    QCOMPARE(job.name, jobTitle);
+    const QString page = scheduler_.DocumentText(job.id);
+    QCOMPARE(page.count(u'\f'), 1);
+    QVERIFY2(page.contains(heading), qPrintable(page));
+    QVERIFY2(page.contains(areaLine), qPrintable(page));
+    QVERIFY2(page.contains(angleLabel), qPrintable(page));
+    QCOMPARE(page.count(sideLabel), 4);
+    QCOMPARE(page.contains(diagonalLabel), showDiagonal);
+}
+
+// Prints the start values once more and expects exactly that page as the
+// one new job: a page of a failed print would have come before it.
+void PrintedPlanTest::expectTheNextPrintAsTheOnlyNewJob(qsizetype jobsBefore)
+{
+    child<QPushButton>("DurckBtn")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(scheduler_.CompletedJobs().size(), jobsBefore + 1, jobTimeoutMs);
+    QVERIFY(boxes_->boxes().isEmpty());
+    const QString page = scheduler_.DocumentText(scheduler_.CompletedJobs().last().id);
+    QVERIFY2(page.contains(areaLine), qPrintable(page));
+    QCOMPARE(page.count(sideLabel), 4);
+}
+
+void PrintedPlanTest::anErrorOnThePagePrintsNothing()
+{
+    const qsizetype jobsBefore = scheduler_.CompletedJobs().size();
+    // The page has begun when the corner search overflows.
+    setInput("rechtsed", QStringLiteral("1E308"));
+    setInput("untened", QStringLiteral("1E308"));
+    child<QPushButton>("DurckBtn")->click();
+    const ModalBoxWatcher::SeenBox box = boxes_->takeOnlyBox();
+    QCOMPARE(box.title, QStringLiteral("Parzello"));
+    QCOMPARE(box.text, QStringLiteral("Floating point overflow."));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+
+    setInput("rechtsed", QStringLiteral("20"));
+    setInput("untened", QStringLiteral("20"));
+    expectTheNextPrintAsTheOnlyNewJob(jobsBefore);
+}
+
+void PrintedPlanTest::aQueueThatRefusesTheJobIsReported()
+{
+    const qsizetype jobsBefore = scheduler_.CompletedJobs().size();
+    QVERIFY(scheduler_.SetAcceptingJobs(queue, false));
+    child<QPushButton>("DurckBtn")->click();
+    const ModalBoxWatcher::SeenBox box = boxes_->takeOnlyBox();
+    QCOMPARE(box.title, QStringLiteral("Parzello"));
+    QCOMPARE(box.text, QStringLiteral("Ausgewählter Drucker ist ungültig."));
+
+    QVERIFY(scheduler_.SetAcceptingJobs(queue, true));
+    expectTheNextPrintAsTheOnlyNewJob(jobsBefore);
+}
+
+void PrintedPlanTest::withoutADefaultPrinterTheWindowStaysAsItWas()
+{
+    // Removing the only queue leaves the scheduler without a default.
+    QVERIFY(scheduler_.RemoveQueue(queue));
+    const QStringList labelsBefore = {child<QLabel>("flachlabel")->text(),
+                                      child<QLabel>("winkellabel")->text(),
+                                      child<QLabel>("diagonallabel")->text()};
+    const QString headingBefore = child<QLineEdit>("captionEd")->text();
+
+    child<QPushButton>("DurckBtn")->click();
+    const ModalBoxWatcher::SeenBox box = boxes_->takeOnlyBox();
+    QCOMPARE(box.title, QStringLiteral("Parzello"));
+    QCOMPARE(box.text, QStringLiteral("Zur Zeit ist kein Standard-Drucker gewählt."));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(child<QTabWidget>("PageControl1")->currentIndex(), 1);
+    const QStringList labelsAfter = {child<QLabel>("flachlabel")->text(),
+                                     child<QLabel>("winkellabel")->text(),
+                                     child<QLabel>("diagonallabel")->text()};
+    QCOMPARE(labelsAfter, labelsBefore);
+    QCOMPARE(child<QLineEdit>("captionEd")->text(), headingBefore);
+    QCOMPARE(scheduler_.CompletedJobs().size(), 0);
+
+    // A default set again is found at once: nothing of the missing one stays.
+    QVERIFY(scheduler_.AddQueue(queue));
+    QVERIFY(scheduler_.SetDefaultQueue(queue));
+    expectTheNextPrintAsTheOnlyNewJob(0);
+}
+
+// CUPS reads where its scheduler is only once, so the private one is set up
+// before the application and anything in it can ask for printers.
+int main(int argc, char* argv[])
+{
+    PrivateCupsScheduler scheduler;
+    scheduler.UseInThisProcess();
+    QApplication application(argc, argv);
+    if (const QString error = scheduler.Start(); !error.isEmpty()) {
+        qCritical("%s", qPrintable(error));
+        return 1;
+    }
+    PrintedPlanTest test(scheduler);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "printed_plan_test.moc"

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <optional>
+
+// A CUPS scheduler of the test's own: its configuration, spool, state and
+// logs in a temporary folder, reached through a socket there and nothing
+// else, so the machine's own printers and settings stay untouched. It keeps
+// every job's files after printing, so a test can read back what was
+// printed. The scheduler stops and its folder goes when the object goes, and
+// the scheduler also ends should the test program die first.
+class PrivateCupsScheduler {
+public:
+    PrivateCupsScheduler();
+    ~PrivateCupsScheduler();
+
+    PrivateCupsScheduler(const PrivateCupsScheduler&) = delete;
+    PrivateCupsScheduler& operator=(const PrivateCupsScheduler&) = delete;
+
+    // Points this process's CUPS clients at the scheduler alone. Call it
+    // before anything asks for printers: CUPS reads the setting only once.
+    void UseInThisProcess() const;
+    // Starts the scheduler and waits until it listens; the error, if any.
+    QString Start();
+
+    // A queue that takes any document and throws it away once printed.
+    // These return whether the scheduler did it; a failure is logged.
+    [[nodiscard]] bool AddQueue(const QString& name);
+    [[nodiscard]] bool RemoveQueue(const QString& name);
+    [[nodiscard]] bool SetDefaultQueue(const QString& name);
+    [[nodiscard]] bool SetAcceptingJobs(const QString& name, bool accepting);
+
+    struct Job {
+        int id = 0;
+        // The name the job was given, as the queue shows it.
+        QString name;
+    };
+    // The jobs printed to the end, oldest first.
+    QList<Job> CompletedJobs() const;
+    // The text of the job's document as pdftotext reads it, pages separated
+    // by form feeds; empty when it cannot be read.
+    QString DocumentText(int job) const;
+    QString DocumentPath(int job) const;
+
+private:
+    QString Path(const QString& name) const;
+    std::optional<QByteArray> Run(const QString& program, const QStringList& arguments) const;
+
+    QTemporaryDir folder_;
+    QProcess scheduler_;
+};
