@@ -94,7 +94,6 @@ public:
     // tip and visibility, now and whenever the action changes, and a click
     // triggers it. Its icon becomes the glyph only while the glyph is empty.
     void setAction(QAction* action);
-    QAction* Action() const { return FAction; }
 
     // The properties a form description gives for the button as it is now,
     // by name: those that differ from their defaults, where Cancel, default,

@@ -36,9 +36,6 @@ public:
     // Sets only the opaque pixels of the slot's image, at its own size.
     void Draw(QPainter& painter, QPoint position, int slot) const;
 
-    // The slot's image with its transparent pixels fully transparent.
-    const QImage& Image(int slot) const { return FImages.at(slot); }
-
 private:
     int FWidth;
     int FHeight;
