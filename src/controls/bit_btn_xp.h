@@ -49,10 +49,13 @@ public:
     using QPushButton::setLayout;
     using QPushButton::setStyle;
 
+    // Escape anywhere in the window clicks a visible, enabled button whose
+    // Cancel is set.
     bool Cancel() const { return FCancel; }
     void setCancel(bool cancel);
 
-    // The base's setter; the active look then follows at once.
+    // The base's setter; the active look then follows at once. In a QDialog
+    // Qt keeps one default button only, so there a later one takes over.
     void setDefault(bool isDefault);
 
     QPixmap Glyph() const;
