@@ -90,6 +90,8 @@ private slots:
     void cancelAtRunTimeTakesTheKindsCaption();
     void cancelKindEndsTheDialog_data();
     void cancelKindEndsTheDialog();
+    void escapePassesOverCancelButtonsThatCannotBeUsed_data();
+    void escapePassesOverCancelButtonsThatCannotBeUsed();
     void changedModalResultTurnsTheKindCustomForGood();
     void assignedGlyphReplacesTheKindUntilItIsSetAgain();
     void captionAndCellCountKeepTheKind();
@@ -269,6 +271,27 @@ void BitBtnXPTest::cancelKindEndsTheDialog()
     });
     QCOMPARE(dialog.exec(), int(mrCancel));
     QCOMPARE(clicks.count(), 1);
+}
+
+void BitBtnXPTest::escapePassesOverCancelButtonsThatCannotBeUsed_data()
+{
+    QTest::addColumn<ButtonSetup>("setup");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("usable") << ButtonSetup([](TBitBtnXP&) {}) << 1;
+    QTest::newRow("hidden") << ButtonSetup([](TBitBtnXP& b) { b.hide(); }) << 0;
+    QTest::newRow("disabled") << ButtonSetup([](TBitBtnXP& b) { b.setEnabled(false); }) << 0;
+    QTest::newRow("no longer Cancel") << ButtonSetup([](TBitBtnXP& b) { b.setCancel(false); }) << 0;
+}
+
+void BitBtnXPTest::escapePassesOverCancelButtonsThatCannotBeUsed()
+{
+    QFETCH(ButtonSetup, setup);
+    QFETCH(int, clicks);
+    button_->setCancel(true);
+    setup(*button_);
+    QSignalSpy clicked(button_, &TBitBtnXP::OnClick);
+    QTest::keyClick(edit_, Qt::Key_Escape);
+    QCOMPARE(clicked.count(), clicks);
 }
 
 void BitBtnXPTest::changedModalResultTurnsTheKindCustomForGood()
