@@ -2,6 +2,7 @@
 #include "controls/file_dialog.h"
 #include "controls/numeric_spin_edit.h"
 #include "files/save_calculation_file.h"
+#include "geometry/corner_search.h"
 #include "support/child_of.h"
 #include "support/modal_box_watcher.h"
 
@@ -363,6 +364,7 @@ void FileCommandsTest::openingOnTheResultTabKeepsTheResults()
     child<QPushButton>("RenderBtn")->click();
     QCOMPARE(labels(), QStringList({"400 m²", "90 °", "28,28 m"}));
     const double angle = form_->Angle();
+    const geometry::TPlanPoint cornerBefore{form_->CornerX(), form_->CornerY()};
     QSignalSpy switchChanges(child<QCheckBox>("ShowDiagonal"), &QCheckBox::toggled);
     QSignalSpy headingChanges(child<QLineEdit>("captionEd"), &QLineEdit::textChanged);
 
@@ -373,19 +375,28 @@ void FileCommandsTest::openingOnTheResultTabKeepsTheResults()
     QCOMPARE(form_->Area(), 400.0);
     QCOMPARE(form_->Diagonal(), 28.28);
     QCOMPARE(form_->Angle(), angle);
-    // Both controls changed, so both of their handlers redrew the plan.
+    // Both controls changed, so both of their handlers redrew the plan, from
+    // the file's sides and the last calculation's angle.
     QCOMPARE(switchChanges.count(), 1);
     QCOMPARE(headingChanges.count(), 1);
+    const geometry::Measurements fileSides{.left = 1, .right = 2, .top = 3, .bottom = 4};
+    const geometry::TPlanPoint corner =
+        geometry::SearchCorners(fileSides, angle, geometry::MakeWholeDegreeTables())
+            .corners.TopRight;
+    QVERIFY(corner.X != cornerBefore.X || corner.Y != cornerBefore.Y);
+    QCOMPARE(form_->CornerX(), corner.X);
+    QCOMPARE(form_->CornerY(), corner.Y);
     QVERIFY(watcher.boxes().isEmpty());
 }
 
 namespace {
 
-// Answers the real file dialog once it shows, and records and closes any
-// message box that follows instead of hanging on it.
+// Types a name into the real file dialog once it shows and accepts it, and
+// records and closes any message box that follows instead of hanging on it.
 class FileDialogAnswer : public QObject {
 public:
-    explicit FileDialogAnswer(std::function<void(QFileDialog&)> answer) : answer_(std::move(answer))
+    FileDialogAnswer(QString typedName, std::function<void(const QFileDialog&)> check)
+        : typedName_(std::move(typedName)), check_(std::move(check))
     {
         connect(&timer_, &QTimer::timeout, this, &FileDialogAnswer::look);
         timer_.start(10);
@@ -400,14 +411,23 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && !answered_) {
             answered_ = true;
-            answer_(*dialog);
+            check_(*dialog);
+            // Typed as the user would: selectFile() leaves a focused name field alone.
+            auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (nameField == nullptr) {
+                dialog->reject();
+                QFAIL("the file dialog has no name field");
+            }
+            nameField->setText(typedName_);
+            static_cast<QDialog*>(dialog)->accept();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxTexts_ << box->text();
             box->done(QMessageBox::Ok);
         }
     }
 
-    std::function<void(QFileDialog&)> answer_;
+    QString typedName_;
+    std::function<void(const QFileDialog&)> check_;
     QTimer timer_;
     bool answered_ = false;
     QStringList boxTexts_;
@@ -418,12 +438,10 @@ private:
 void FileCommandsTest::realSaveDialogAddsTheSuffixAndReplacesWithoutAsking()
 {
     write(QStringLiteral("plot.ber"), "the old file");
-    FileDialogAnswer answer([this](QFileDialog& dialog) {
+    FileDialogAnswer answer(path(QStringLiteral("plot")), [](const QFileDialog& dialog) {
         QCOMPARE(dialog.nameFilters(), QStringList{"Berechnungsdateien (*.ber)"});
         QCOMPARE(dialog.defaultSuffix(), QStringLiteral("ber"));
         QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
-        dialog.selectFile(path(QStringLiteral("plot")));
-        static_cast<QDialog&>(dialog).accept();
     });
     child<QToolButton>("SpeedButton2")->click();
 
@@ -435,11 +453,10 @@ void FileCommandsTest::realSaveDialogAddsTheSuffixAndReplacesWithoutAsking()
 
 void FileCommandsTest::realOpenDialogAcceptsANameThatDoesNotExist()
 {
-    FileDialogAnswer answer([this](QFileDialog& dialog) {
+    FileDialogAnswer answer(path(QStringLiteral("missing")), [](const QFileDialog& dialog) {
         QCOMPARE(dialog.nameFilters(), QStringList{"Berechnungsdateien (*.ber)"});
+        QCOMPARE(dialog.defaultSuffix(), QStringLiteral("ber"));
         QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
-        dialog.selectFile(path(QStringLiteral("missing")));
-        static_cast<QDialog&>(dialog).accept();
     });
     child<QToolButton>("SpeedButton1")->click();
 
