@@ -1,9 +1,12 @@
 #include "geometry/corner_search.h"
 
 #include "geometry/checked_arithmetic.h"
+#include "geometry/circle_samples.h"
+#include "geometry/sample_gap.h"
 
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 namespace geometry {
 
@@ -11,8 +14,6 @@ CornerSearchResult SearchCorners(const Measurements& sides, double angle,
                                  const WholeDegreeTables& tables)
 {
     const Extended L = sides.left;
-    const Extended R = sides.right;
-    const Extended T = sides.top;
     const Extended alpha = angle;
 
     CornerSearchResult result;
@@ -25,31 +26,32 @@ CornerSearchResult SearchCorners(const Measurements& sides, double angle,
     const TPlanPoint bottomRight = corners.BottomRight;
     const TPlanPoint topLeft = corners.TopLeft;
 
-    // The right circle's samples are made once, so the scan itself only compares.
-    WholeDegreeTable rightX{};
-    WholeDegreeTable rightY{};
-    for (std::size_t i = 0; i < wholeDegreeCount; ++i) {
-        rightX[i] = HoldAsDouble(R * tables.cosine[i] + bottomRight.X);
-        rightY[i] = HoldAsDouble(bottomRight.Y - R * tables.sine[i]);
-    }
+    // Both circles are sampled before the scan, so the scan itself only compares.
+    const CircleSamples right = SampleCircle(bottomRight, sides.right, tables);
+    const CircleSamples top = SampleCircle(topLeft, sides.top, tables);
+
+    // A right-circle sample can only be accepted if it lies strictly above
+    // the bottom line and strictly right of the top-left corner, whatever the
+    // top-circle sample. Testing that once per sample rather than once per
+    // pair leaves the scan the pairs that can win, in their scan order.
+    std::vector<TPlanPoint> partners;
+    partners.reserve(wholeDegreeCount);
+    for (std::size_t i = 0; i < wholeDegreeCount; ++i)
+        if (right.Y[i] < bottomRight.Y && right.X[i] > topLeft.X)
+            partners.push_back({right.X[i], right.Y[i]});
 
     double tolerance = startTolerance;
     for (std::size_t j = 0; j < wholeDegreeCount; ++j) {
-        const double topX = HoldAsDouble(T * tables.cosine[j] + topLeft.X);
-        const double topY = HoldAsDouble(topLeft.Y - T * tables.sine[j]);
-        for (std::size_t i = 0; i < wholeDegreeCount; ++i) {
-            const Extended gapX = std::fabs(static_cast<Extended>(topX) - rightX[i]);
+        const double topX = top.X[j];
+        const double topY = top.Y[j];
+        for (const TPlanPoint& partner : partners) {
             // Strict comparisons: a pair as good as the last accepted one is
             // accepted again, so the last equally good pair wins.
-            if (gapX > tolerance)
+            if (GapExceeds(topX, partner.X, tolerance))
                 continue;
-            if (std::fabs(static_cast<Extended>(topY) - rightY[i]) > tolerance)
+            if (GapExceeds(topY, partner.Y, tolerance))
                 continue;
-            if (rightY[i] >= bottomRight.Y) // not strictly above the bottom line
-                continue;
-            if (rightX[i] <= topLeft.X) // not strictly right of the top-left corner
-                continue;
-            tolerance = static_cast<double>(gapX);
+            tolerance = static_cast<double>(SampleGap(topX, partner.X));
             corners.TopRight = {topX, topY};
         }
     }

@@ -121,8 +121,10 @@ std::string FormatField(double value, char decimalSeparator)
         // How many of the digits reach down to the hundredths.
         const int keep = decimal.exponent + 3;
         if (keep <= 0) {
+            // Assigning the literal "1" here makes GCC 12 warn falsely
+            // (-Wrestrict) in optimised builds.
             if (keep == 0 && decimal.digits[0] >= '5')
-                hundredths = "1";
+                hundredths.assign(1, '1');
         } else {
             const auto kept = static_cast<std::size_t>(keep);
             hundredths = decimal.digits.substr(0, kept);

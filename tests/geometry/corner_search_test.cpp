@@ -1,3 +1,4 @@
+#include "geometry/checked_arithmetic.h"
 #include "geometry/corner_search.h"
 #include "geometry/float_errors.h"
 #include "geometry/plot_calculation.h"
@@ -5,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <numbers>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace geometry {
 namespace {
@@ -114,6 +119,116 @@ TEST(CornerSearch, GivesTheSameCornerEveryTime)
     EXPECT_EQ(first.corners.TopRight.X, second.corners.TopRight.X);
     EXPECT_EQ(first.corners.TopRight.Y, second.corners.TopRight.Y);
     EXPECT_EQ(first.tolerance, second.tolerance);
+}
+
+// The scan exactly as the rules state it, as a yardstick for the search:
+// every one of the 361 x 361 pairs, the four tests in their order, every gap
+// in extended precision.
+CornerSearchResult ScanAsWritten(const Measurements& sides, double angle)
+{
+    const Extended L = sides.left;
+    const Extended R = sides.right;
+    const Extended T = sides.top;
+    CornerSearchResult result;
+    TPlanCorners& c = result.corners;
+    c.BottomRight = {sides.bottom, 0.0};
+    c.TopLeft = {static_cast<double>(std::cos(static_cast<Extended>(angle)) * L),
+                 static_cast<double>(0.0L - std::sin(static_cast<Extended>(angle)) * L)};
+    c.TopRight = cornerNotFound;
+    WholeDegreeTable rightX{};
+    WholeDegreeTable rightY{};
+    for (std::size_t i = 0; i < wholeDegreeCount; ++i) {
+        rightX[i] = static_cast<double>(R * tables.cosine[i] + c.BottomRight.X);
+        rightY[i] = static_cast<double>(c.BottomRight.Y - R * tables.sine[i]);
+    }
+    double b = startTolerance;
+    for (std::size_t j = 0; j < wholeDegreeCount; ++j) {
+        const double topX = static_cast<double>(T * tables.cosine[j] + c.TopLeft.X);
+        const double topY = static_cast<double>(c.TopLeft.Y - T * tables.sine[j]);
+        for (std::size_t i = 0; i < wholeDegreeCount; ++i) {
+            const Extended gapX = std::fabs(static_cast<Extended>(topX) - rightX[i]);
+            if (gapX > b)
+                continue;
+            if (std::fabs(static_cast<Extended>(topY) - rightY[i]) > b)
+                continue;
+            if (rightY[i] >= c.BottomRight.Y)
+                continue;
+            if (rightX[i] <= c.TopLeft.X)
+                continue;
+            b = static_cast<double>(gapX);
+            c.TopRight = {topX, topY};
+        }
+    }
+    result.tolerance = b;
+    return result;
+}
+
+struct NamedPlot {
+    std::string name;
+    Measurements sides;
+    double angle;
+};
+
+// Plots of every kind the search meets: the edge cases above, garden plots
+// measured to the centimetre at any angle, whole-metre plots whose samples
+// tie often, plots far off the origin, and plots without a left side or
+// with a nearly flat angle, whose top-circle samples at 0 and 360 degrees
+// differ in Y by less than a double's step and whose best gaps need more
+// bits than a double holds.
+std::vector<NamedPlot> PlotsOfEveryKind()
+{
+    std::vector<NamedPlot> plots = {
+        {"start values", {20, 20, 20, 20, 10, 10, 14.14}, PlotCalculation({20, 20, 20, 20, 10, 10, 14.14}).Angle()},
+        {"rectangle", Sides(3, 3, 4, 4), rightAngle},
+        {"right side 0", Sides(20, 0, 20, 20), rightAngle},
+        {"top side 0", Sides(20, 20, 0, 20), rightAngle},
+        {"circles that do not meet", Sides(100, 1, 1, 100), rightAngle},
+        {"hundreds of kilometres", Sides(500e3, 550e3, 450e3, 600e3), 1.2},
+        {"negative sides", Sides(-20, -15, 20, -30), 1.0},
+    };
+    std::mt19937_64 random(20240601);
+    std::uniform_real_distribution<double> length(0.5, 80.0);
+    std::uniform_real_distribution<double> angle(0.05, 3.1);
+    std::uniform_int_distribution<int> wholeLength(1, 40);
+    std::uniform_real_distribution<double> offset(-1e6, 1e6);
+    const auto centimetres = [](double metres) { return std::round(metres * 100) / 100; };
+    for (int n = 0; n < 100; ++n) {
+        plots.push_back({"garden plot " + std::to_string(n),
+                         Sides(centimetres(length(random)), centimetres(length(random)),
+                               centimetres(length(random)), centimetres(length(random))),
+                         angle(random)});
+        const double whole[] = {rightAngle, std::numbers::pi / 3, std::numbers::pi / 4};
+        plots.push_back({"whole metres " + std::to_string(n),
+                         Sides(wholeLength(random), wholeLength(random), wholeLength(random),
+                               wholeLength(random)),
+                         whole[n % 3]});
+        plots.push_back({"far off " + std::to_string(n),
+                         Sides(length(random), length(random), length(random), offset(random)),
+                         angle(random)});
+        plots.push_back({"left side 0, " + std::to_string(n),
+                         Sides(0, centimetres(length(random)), centimetres(length(random)),
+                               centimetres(length(random))),
+                         angle(random)});
+        plots.push_back({"nearly flat " + std::to_string(n),
+                         Sides(centimetres(length(random)), centimetres(length(random)),
+                               centimetres(length(random)), centimetres(length(random))),
+                         angle(random) * 1e-3});
+    }
+    return plots;
+}
+
+TEST(CornerSearch, GivesExactlyTheCornerAndToleranceOfTheScanAsWritten)
+{
+    for (const NamedPlot& plot : PlotsOfEveryKind()) {
+        SCOPED_TRACE(plot.name);
+        const CornerSearchResult expected = ScanAsWritten(plot.sides, plot.angle);
+        const CornerSearchResult search = SearchCorners(plot.sides, plot.angle, tables);
+        EXPECT_EQ(search.corners.TopLeft.X, expected.corners.TopLeft.X);
+        EXPECT_EQ(search.corners.TopLeft.Y, expected.corners.TopLeft.Y);
+        EXPECT_EQ(search.corners.TopRight.X, expected.corners.TopRight.X);
+        EXPECT_EQ(search.corners.TopRight.Y, expected.corners.TopRight.Y);
+        EXPECT_EQ(search.tolerance, expected.tolerance);
+    }
 }
 
 TEST(CornerSearch, SamplesBeyondTheDoubleRangeOverflow)
