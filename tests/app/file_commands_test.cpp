@@ -5,6 +5,7 @@
 #include "geometry/corner_search.h"
 #include "support/child_of.h"
 #include "support/modal_box_watcher.h"
+#include "support/shown_main_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -112,10 +113,7 @@ void FileCommandsTest::cleanup()
 void FileCommandsTest::makeForm(const QLocale& locale)
 {
     form_.reset();
-    QLocale::setDefault(locale);
-    form_ = std::make_unique<TMainForm>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_ = ShowMainForm(locale);
 }
 
 void FileCommandsTest::choose(const char* dialog, const std::optional<QString>& name) const

@@ -1,6 +1,7 @@
 #include "app/mainunit.h"
 #include "controls/bit_btn_xp.h"
 #include "support/pixel_art.h"
+#include "support/shown_main_form.h"
 
 #include <QFile>
 #include <QTest>
@@ -65,12 +66,7 @@ private:
 
 void MainFormButtonsTest::init()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    form_ = std::make_unique<TMainForm>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    form_ = ShowMainForm();
 }
 
 void MainFormButtonsTest::cleanup()

@@ -3,6 +3,7 @@
 #include "support/child_of.h"
 #include "support/modal_box_watcher.h"
 #include "support/private_cups_scheduler.h"
+#include "support/shown_main_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -69,13 +70,7 @@ void PrintedPlanTest::initTestCase()
 // The window on its result tab, after a calculation of the start values.
 void PrintedPlanTest::init()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QCoreApplication::setApplicationName(QStringLiteral("Parzello"));
-    form_ = std::make_unique<TMainForm>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    form_ = ShowMainForm();
     boxes_ = std::make_unique<ModalBoxWatcher>();
     child<QPushButton>("RenderBtn")->click();
     QCOMPARE(form_->Area(), 400.0);

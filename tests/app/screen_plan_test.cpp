@@ -1,6 +1,8 @@
 #include "app/mainunit.h"
 #include "controls/numeric_spin_edit.h"
+#include "support/child_of.h"
 #include "support/modal_box_watcher.h"
+#include "support/shown_main_form.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,14 +32,7 @@ private slots:
     void aFailingPlanIsReportedOnceAfterItsPaint();
 
 private:
-    template <typename T>
-    T* child(const char* name) const
-    {
-        auto* widget = form_->findChild<T*>(QString::fromLatin1(name));
-        if (widget == nullptr)
-            qFatal("no child %s", name);
-        return widget;
-    }
+    template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
     void showResults();
     void setInput(const char* name, const QString& text) const;
     QImage planOnScreen() const;
@@ -77,11 +72,7 @@ bool AllWhite(const QImage& image)
 
 void ScreenPlanTest::init()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QCoreApplication::setApplicationName(QStringLiteral("Parzello"));
-    form_ = std::make_unique<TMainForm>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_ = ShowMainForm();
 }
 
 void ScreenPlanTest::cleanup()
