@@ -15,6 +15,7 @@
 #include "plan/plan_content.h"
 #include "plan/plan_target.h"
 #include "plan/print_target.h"
+#include "plan/screen_target.h"
 #include "ui_mainunit.h"
 
 #include <QFile>
@@ -46,14 +47,6 @@ std::string LocalFileName(const QString& name)
 
 // The plan's label font is 15 pixels high at the screen's resolution.
 constexpr int labelFontPixelHeight = 15;
-
-// The room the screen plan leaves around the plot: 30 pixels left, right and
-// below, 90 above for the heading and the area line.
-constexpr int planMarginX = 30;
-constexpr int planMarginBottom = 30;
-constexpr int planMarginTop = 90;
-constexpr plan::TPoint planHeadingPos{30, 10};
-constexpr plan::TPoint planAreaPos{30, 40};
 
 } // namespace
 
@@ -134,15 +127,7 @@ void TMainForm::PaintBox1Paint(QPainter& painter)
     const geometry::TPlanCorners corners = FindTopRightCorner();
 
     plan::PainterCanvas canvas(painter);
-    plan::TPlanTarget target;
-    target.Canvas = &canvas;
-    target.FitWidth = box.width() - 2 * planMarginX;
-    target.FitHeight = box.height() - planMarginTop - planMarginBottom;
-    target.OffsetX = planMarginX;
-    target.OffsetY = planMarginTop;
-    target.HeadingPos = planHeadingPos;
-    target.AreaPos = planAreaPos;
-    DrawPlan(target, corners);
+    DrawPlan(plan::ScreenTarget(canvas, box.width(), box.height()), corners);
 }
 
 void TMainForm::ShowDiagonalClick()

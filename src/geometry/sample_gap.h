@@ -19,8 +19,11 @@ inline Extended SampleGap(double a, double b)
 inline bool GapExceeds(double a, double b, double tolerance)
 {
     const double gap = std::fabs(a - b);
-    if (gap != tolerance)
-        return gap > tolerance;
+    // Most pairs of the scan lie farther apart, so that is asked first.
+    if (gap > tolerance)
+        return true;
+    if (gap < tolerance)
+        return false;
     return SampleGap(a, b) > tolerance;
 }
 

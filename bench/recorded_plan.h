@@ -1,0 +1,48 @@
+#pragma once
+
+#include "plan/recording_canvas.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLine>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+class QPaintDevice;
+class QPainter;
+
+// A plan as the recording canvas captured it, turned into painter calls with
+// nothing left to search, lay out or measure: drawing it again is the floor
+// of drawing that plan.
+struct RecordedPlan {
+    struct Line {
+        QLine line;
+        QColor color;
+    };
+    struct Text {
+        QFont font;
+        QColor color;
+        QString text;
+        QRect box; // filled white behind the text
+        QPoint baseline;
+    };
+
+    QSize size;
+    std::vector<Line> lines;
+    std::vector<Text> texts;
+};
+
+// Measures texts for a recording canvas the way the painter canvas measures
+// them on that device.
+plan::RecordingCanvas::TextMeasure MeasureOn(const QPaintDevice& device);
+
+// The recording of a plan on a box of that size, measured on that device.
+RecordedPlan Prepare(const plan::RecordingCanvas& recording, QSize size,
+                     const QPaintDevice& device);
+
+// The white box, the lines and the texts, as the painter canvas draws them.
+void Replay(QPainter& painter, const RecordedPlan& plan);
