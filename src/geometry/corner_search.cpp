@@ -3,6 +3,7 @@
 #include "geometry/checked_arithmetic.h"
 #include "geometry/circle_samples.h"
 #include "geometry/sample_gap.h"
+#include "geometry/upper_vector_halves.h"
 
 #include <cmath>
 #include <cstddef>
@@ -40,6 +41,8 @@ CornerSearchResult SearchCorners(const Measurements& sides, double angle,
         if (right.Y[i] < bottomRight.Y && right.X[i] > topLeft.X)
             partners.push_back({right.X[i], right.Y[i]});
 
+    // The search runs right after drawing code; see ClearUpperVectorHalves.
+    ClearUpperVectorHalves();
     double tolerance = startTolerance;
     for (std::size_t j = 0; j < wholeDegreeCount; ++j) {
         const double topX = top.X[j];

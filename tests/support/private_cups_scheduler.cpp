@@ -122,6 +122,14 @@ bool PrivateCupsScheduler::AddQueue(const QString& name)
         .has_value();
 }
 
+bool PrivateCupsScheduler::AddQueue(const QString& name, const QString& ppdFile)
+{
+    return Run(QStringLiteral("lpadmin"),
+               {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
+                QStringLiteral("file:///dev/null"), QStringLiteral("-P"), ppdFile})
+        .has_value();
+}
+
 bool PrivateCupsScheduler::RemoveQueue(const QString& name)
 {
     return Run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name}).has_value();

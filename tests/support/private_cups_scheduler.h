@@ -32,6 +32,8 @@ public:
     // A queue that takes any document and throws it away once printed.
     // These return whether the scheduler did it; a failure is logged.
     [[nodiscard]] bool AddQueue(const QString& name);
+    // The same, for the printer that a PPD file describes.
+    [[nodiscard]] bool AddQueue(const QString& name, const QString& ppdFile);
     [[nodiscard]] bool RemoveQueue(const QString& name);
     [[nodiscard]] bool SetDefaultQueue(const QString& name);
     [[nodiscard]] bool SetAcceptingJobs(const QString& name, bool accepting);

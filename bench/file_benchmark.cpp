@@ -1,0 +1,94 @@
+#include "files/calculation_file_reader.h"
+#include "files/save_calculation_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace {
+
+// The start values of the window: the worked example of an 83-byte file.
+files::CalculationSet StartValues()
+{
+    files::CalculationSet set;
+    set.lengths = {20, 20, 20, 20, 10, 10, 14.14};
+    set.showDiagonal = true;
+    set.heading = "Grundflächenberechnung";
+    return set;
+}
+
+// What Open reads, field after field, as the window takes it.
+std::optional<files::CalculationSet> OpenCalculationFile(const std::string& path)
+{
+    std::optional<files::CalculationFileReader> file = files::CalculationFileReader::Open(path);
+    if (!file)
+        return std::nullopt;
+    files::CalculationSet set;
+    for (const auto length : files::lengthsInFileOrder)
+        set.lengths.*length = file->ReadLength();
+    set.showDiagonal = file->ReadShowDiagonal();
+    set.heading = file->ReadHeading();
+    return set;
+}
+
+bool SameSet(const files::CalculationSet& a, const files::CalculationSet& b)
+{
+    for (const auto length : files::lengthsInFileOrder)
+        if (a.lengths.*length != b.lengths.*length)
+            return false;
+    return a.showDiagonal == b.showDiagonal && a.heading == b.heading;
+}
+
+// A folder of the benchmark's own in the temporary folder, where the
+// calculation file is saved and opened; it goes with all it holds.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "parzello-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        path_ = pattern;
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string File(const char* name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Save as onto an existing file, as a user saves the same plot again.
+void SaveCalculationFile(benchmark::State& state)
+{
+    const ScratchFolder folder;
+    const std::string path = folder.File("Garten.ber");
+    const files::CalculationSet set = StartValues();
+    for (auto _ : state)
+        if (!files::SaveCalculationFile(path, set))
+            state.SkipWithError("the file cannot be created");
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+}
+
+void OpenCalculationFile(benchmark::State& state)
+{
+    const ScratchFolder folder;
+    const std::string path = folder.File("Garten.ber");
+    if (!files::SaveCalculationFile(path, StartValues()))
+        state.SkipWithError("the file cannot be created");
+    const std::optional<files::CalculationSet> opened = OpenCalculationFile(path);
+    if (!opened || !SameSet(*opened, StartValues()))
+        state.SkipWithError("the file does not open as it was saved");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OpenCalculationFile(path));
+}
+
+BENCHMARK(SaveCalculationFile);
+BENCHMARK(OpenCalculationFile);
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "app/mainunit.h"
+#include "app/print_job.h"
+#include "support/modal_box_watcher.h"
+#include "support/private_cups_scheduler.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QPushButton>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+#include <cups/cups.h>
+
+namespace {
+
+const QString queue = QStringLiteral("Parzello");
+const QString jobTitle = QStringLiteral("Grundflächenberechnung");
+constexpr int jobTimeoutMs = 30000;
+
+QPushButton& Button(const TMainForm& form, const char* name)
+{
+    auto* button = form.findChild<QPushButton*>(QString::fromLatin1(name));
+    if (button == nullptr)
+        qFatal("no button %s", name);
+    return *button;
+}
+
+// The text of the newest job once the scheduler has printed it.
+QString TextOfTheNextJob(const PrivateCupsScheduler& scheduler, qsizetype jobsBefore)
+{
+    const QDeadlineTimer deadline(jobTimeoutMs);
+    while (scheduler.CompletedJobs().size() <= jobsBefore && !deadline.hasExpired())
+        QThread::msleep(20);
+    const QList<PrivateCupsScheduler::Job> jobs = scheduler.CompletedJobs();
+    return jobs.size() > jobsBefore ? scheduler.DocumentText(jobs.last().id) : QString();
+}
+
+// The scheduler keeps every job it printed and takes no more than 500, and
+// grows slower with every job it keeps; so each print's job goes again at
+// once, outside the timing.
+void DropEveryJob(benchmark::State& state)
+{
+    state.PauseTiming();
+    cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), CUPS_JOBID_ALL, 1);
+    state.ResumeTiming();
+}
+
+// "Drucken" in the window on its result tab, after a calculation of the
+// start values: search, layout, the page as PDF and the job handed to CUPS.
+void DurckBtnClick(benchmark::State& state, TMainForm& form, const PrivateCupsScheduler& scheduler)
+{
+    const ModalBoxWatcher boxes;
+    const qsizetype jobsBefore = scheduler.CompletedJobs().size();
+    Button(form, "DurckBtn").click();
+    if (!TextOfTheNextJob(scheduler, jobsBefore).contains(QStringLiteral("Die Grundfläche beträgt 400 m²")))
+        state.SkipWithError("the printed page does not show the plan");
+    for (auto _ : state) {
+        Button(form, "DurckBtn").click();
+        DropEveryJob(state);
+    }
+    if (!boxes.boxes().isEmpty())
+        state.SkipWithError(qPrintable(boxes.boxes().first().text));
+}
+
+// The same printer, the same settings and the same way to the scheduler,
+// with nothing on the page.
+void EmptyPage(benchmark::State& state)
+{
+    for (auto _ : state) {
+        PrintJob job(jobTitle);
+        job.Finish();
+        DropEveryJob(state);
+    }
+    state.counters["dots_per_inch"] = PrintJob(jobTitle).DotsPerInchX();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    PrivateCupsScheduler scheduler;
+    scheduler.UseInThisProcess();
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (const QString error = scheduler.Start(); !error.isEmpty())
+        qFatal("%s", qPrintable(error));
+    if (!scheduler.AddQueue(queue, QStringLiteral(PRINTER_PPD)) || !scheduler.SetDefaultQueue(queue))
+        qFatal("no print queue");
+
+    TMainForm form;
+    form.show();
+    Button(form, "RenderBtn").click();
+    benchmark::RegisterBenchmark("Print/DurckBtnClick", DurckBtnClick, std::ref(form),
+                                 std::cref(scheduler));
+    benchmark::RegisterBenchmark("Print/EmptyPage", EmptyPage);
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
