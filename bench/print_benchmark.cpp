@@ -50,12 +50,13 @@ void DropEveryJob(benchmark::State& state)
 void DurckBtnClick(benchmark::State& state, TMainForm& form, const PrivateCupsScheduler& scheduler)
 {
     const ModalBoxWatcher boxes;
+    QPushButton& print = Button(form, "DurckBtn");
     const qsizetype jobsBefore = scheduler.CompletedJobs().size();
-    Button(form, "DurckBtn").click();
+    print.click();
     if (!TextOfTheNextJob(scheduler, jobsBefore).contains(QStringLiteral("Die Grundfläche beträgt 400 m²")))
         state.SkipWithError("the printed page does not show the plan");
     for (auto _ : state) {
-        Button(form, "DurckBtn").click();
+        print.click();
         DropEveryJob(state);
     }
     if (!boxes.boxes().isEmpty())

@@ -77,11 +77,12 @@ QImage BoxImage(QSize size)
 // of the same size that only replays what the window's paint draws.
 class ScreenPlan {
 public:
-    explicit ScreenPlan(QSize size) : size_(size)
+    explicit ScreenPlan(QSize size)
+        : size_(size), windowBox_(Child<PaintBox>(form_, "PaintBox1"))
     {
         form_.show();
         Child<QPushButton>(form_, "RenderBtn").click();
-        Child<PaintBox>(form_, "PaintBox1").setFixedSize(size);
+        windowBox_.setFixedSize(size);
         QApplication::processEvents();
         const QImage device = BoxImage(size);
         plan_ = Prepare(RecordPlan(form_, size, device), size, device);
@@ -89,28 +90,30 @@ public:
         replay_.setPaintHandler([this](QPainter& painter) { Replay(painter, plan_); });
     }
 
+    QImage NewImage() const { return BoxImage(size_); }
     // Renders into the image as Qt paints a widget: through its paint event.
-    void PaintWindowBox(QImage& image) { Child<PaintBox>(form_, "PaintBox1").render(&image); }
+    void PaintWindowBox(QImage& image) { windowBox_.render(&image); }
     void PaintReplay(QImage& image) { replay_.render(&image); }
 
 private:
     QSize size_;
     TMainForm form_;
+    PaintBox& windowBox_;
     PaintBox replay_;
     RecordedPlan plan_;
 };
 
-void PaintBox1Paint(benchmark::State& state, ScreenPlan& screen, QSize size)
+void PaintBox1Paint(benchmark::State& state, ScreenPlan& screen)
 {
-    QImage image = BoxImage(size);
+    QImage image = screen.NewImage();
     for (auto _ : state)
         screen.PaintWindowBox(image);
 }
 
-void ReplayFloor(benchmark::State& state, ScreenPlan& screen, QSize size)
+void ReplayFloor(benchmark::State& state, ScreenPlan& screen)
 {
-    QImage image = BoxImage(size);
-    QImage window = BoxImage(size);
+    QImage image = screen.NewImage();
+    QImage window = screen.NewImage();
     screen.PaintReplay(image);
     screen.PaintWindowBox(window);
     if (image != window)
@@ -129,14 +132,12 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
 
-    const QSize designed(676, 257);
-    const QSize fullScreen(1920, 1080);
-    ScreenPlan small(designed);
-    ScreenPlan large(fullScreen);
-    benchmark::RegisterBenchmark("PaintBox1Paint/676x257", PaintBox1Paint, std::ref(small), designed);
-    benchmark::RegisterBenchmark("ReplayFloor/676x257", ReplayFloor, std::ref(small), designed);
-    benchmark::RegisterBenchmark("PaintBox1Paint/1920x1080", PaintBox1Paint, std::ref(large), fullScreen);
-    benchmark::RegisterBenchmark("ReplayFloor/1920x1080", ReplayFloor, std::ref(large), fullScreen);
+    ScreenPlan designed(QSize(676, 257));
+    ScreenPlan fullScreen(QSize(1920, 1080));
+    benchmark::RegisterBenchmark("PaintBox1Paint/676x257", PaintBox1Paint, std::ref(designed));
+    benchmark::RegisterBenchmark("ReplayFloor/676x257", ReplayFloor, std::ref(designed));
+    benchmark::RegisterBenchmark("PaintBox1Paint/1920x1080", PaintBox1Paint, std::ref(fullScreen));
+    benchmark::RegisterBenchmark("ReplayFloor/1920x1080", ReplayFloor, std::ref(fullScreen));
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
