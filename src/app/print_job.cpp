@@ -25,15 +25,46 @@ struct DestinationDeleter {
     void operator()(cups_dest_t* destination) const { cupsFreeDests(1, destination); }
 };
 
-// Hands a finished PDF to the queue, with the defaults the user chose for
-// it (a destination named "queue/instance" is an instance of the queue with
-// options of its own). Returns whether the scheduler took the job.
-bool SubmitToCups(const QString& destinationName, const QString& file, const QString& title)
+using Destination = std::unique_ptr<cups_dest_t, DestinationDeleter>;
+
+// A destination named "queue/instance" is an instance of the queue with
+// options of its own.
+Destination NamedDestination(const QString& destinationName)
 {
     const QByteArray queue = destinationName.section(u'/', 0, 0).toUtf8();
     const QByteArray instance = destinationName.section(u'/', 1).toUtf8();
-    const std::unique_ptr<cups_dest_t, DestinationDeleter> destination(cupsGetNamedDest(
-        CUPS_HTTP_DEFAULT, queue.constData(), instance.isEmpty() ? nullptr : instance.constData()));
+    return Destination(cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                        instance.isEmpty() ? nullptr : instance.constData()));
+}
+
+// The resolution the printer prints at unless told otherwise, in dots per
+// inch across; 0 when the queue does not say (a queue without a driver).
+// Qt's own answer on this platform is always its PDF engine's 1200.
+int DefaultDotsPerInch(const QString& destinationName)
+{
+    const Destination destination = NamedDestination(destinationName);
+    if (!destination)
+        return 0;
+    cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination.get());
+    if (info == nullptr)
+        return 0;
+    int dotsPerInch = 0;
+    if (ipp_attribute_t* resolution = cupsFindDestDefault(CUPS_HTTP_DEFAULT, destination.get(),
+                                                          info, "printer-resolution")) {
+        int down = 0;
+        ipp_res_t units = IPP_RES_PER_INCH;
+        const int across = ippGetResolution(resolution, 0, &down, &units);
+        dotsPerInch = units == IPP_RES_PER_INCH ? across : (across * 254 + 50) / 100;
+    }
+    cupsFreeDestInfo(info);
+    return dotsPerInch;
+}
+
+// Hands a finished PDF to the queue, with the defaults the user chose for
+// it. Returns whether the scheduler took the job.
+bool SubmitToCups(const QString& destinationName, const QString& file, const QString& title)
+{
+    const Destination destination = NamedDestination(destinationName);
     if (!destination)
         return false;
     const int job =
@@ -51,8 +82,10 @@ PrintJob::PrintJob(const QString& title)
     if (!printer_.isValid() || !folder_.isValid())
         throw PrinterError::InvalidPrinter();
     printer_.setDocName(title_);
-    // Keeps the printer's page, margins and resolution.
+    // Keeps the printer's page and margins.
     printer_.setOutputFileName(folder_.filePath(QStringLiteral("page.pdf")));
+    if (const int dotsPerInch = DefaultDotsPerInch(destination_.printerName()); dotsPerInch > 0)
+        printer_.setResolution(dotsPerInch);
     if (!page_.begin(&printer_))
         throw PrinterError::InvalidPrinter();
     page_.setBrush(Qt::white);

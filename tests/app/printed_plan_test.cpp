@@ -1,4 +1,5 @@
 #include "app/mainunit.h"
+#include "app/print_job.h"
 #include "controls/numeric_spin_edit.h"
 #include "support/child_of.h"
 #include "support/modal_box_watcher.h"
@@ -50,6 +51,7 @@ private slots:
     void anErrorOnThePagePrintsNothing();
     void aQueueThatRefusesTheJobIsReported();
     void withoutADefaultPrinterTheWindowStaysAsItWas();
+    void drawsAtThePrintersOwnResolution();
 
 private:
     template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
@@ -200,6 +202,19 @@ void PrintedPlanTest::withoutADefaultPrinterTheWindowStaysAsItWas()
     QVERIFY(scheduler_.AddQueue(queue));
     QVERIFY(scheduler_.SetDefaultQueue(queue));
     expectTheNextPrintAsTheOnlyNewJob(0);
+}
+
+void PrintedPlanTest::drawsAtThePrintersOwnResolution()
+{
+    const QString queue600 = QStringLiteral("Parzello600");
+    QVERIFY(scheduler_.AddQueue(queue600, QStringLiteral(PRINTER_600_DPI_PPD)));
+    QVERIFY(scheduler_.SetDefaultQueue(queue600));
+    {
+        PrintJob job(QStringLiteral("Grundflächenberechnung"));
+        QCOMPARE(job.DotsPerInchX(), 600);
+        QCOMPARE(job.Page().device()->logicalDpiY(), 600);
+    }
+    QVERIFY(scheduler_.SetDefaultQueue(queue));
 }
 
 // CUPS reads where its scheduler is only once, so the private one is set up
