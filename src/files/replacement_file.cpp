@@ -21,8 +21,15 @@ constexpr int temporaryNameAttempts = 10;
 std::string TemporaryNameBeside(const std::string& target, int attempt)
 {
     const std::filesystem::path path(target);
-    const std::string name = "." + path.filename().string() + "." + std::to_string(::getpid()) +
-                             "-" + std::to_string(attempt) + ".tmp";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a
+    // literal added in front of a string in optimised builds.
+    std::string name(1, '.');
+    name += path.filename().string();
+    name += '.';
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(attempt);
+    name += ".tmp";
     return (path.parent_path() / name).string();
 }
 
