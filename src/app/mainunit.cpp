@@ -193,11 +193,12 @@ geometry::TPlanCorners TMainForm::FindTopRightCorner()
 
 void TMainForm::DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners)
 {
+    const geometry::Measurements sides = ReadMeasurements();
     plan::PlanContent content;
-    content.left = ui->linksed->value();
-    content.bottom = ui->untened->value();
-    content.top = ui->obened->value();
-    content.right = ui->rechtsed->value();
+    content.left = sides.left;
+    content.bottom = sides.bottom;
+    content.top = sides.top;
+    content.right = sides.right;
     content.diagonal = FDiagonal;
     content.angleDegrees = FAngleDegrees;
     content.area = FArea;
@@ -211,13 +212,8 @@ void TMainForm::DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanC
 geometry::Measurements TMainForm::ReadMeasurements() const
 {
     geometry::Measurements m;
-    m.left = ui->linksed->value();
-    m.bottom = ui->untened->value();
-    m.top = ui->obened->value();
-    m.right = ui->rechtsed->value();
-    m.crossPiece = ui->QuerEd->value();
-    m.partBottom = ui->TeilUntenEd->value();
-    m.partLeft = ui->TeilLinksed->value();
+    for (const auto& [length, input] : LengthInputs())
+        m.*length = input->value();
     return m;
 }
 
@@ -292,16 +288,22 @@ void TMainForm::SpeedButton2Click()
         ShowFileError(this, tr("Konnte Datei nicht anlegen!"));
 }
 
-NumericSpinEdit* TMainForm::LengthInput(double geometry::Measurements::*length) const
+// Which input holds which length of the measurement set.
+TMainForm::LengthInputTable TMainForm::LengthInputs() const
 {
     using M = geometry::Measurements;
-    const std::pair<double M::*, NumericSpinEdit*> inputs[] = {
+    return {{
         {&M::left, ui->linksed},         {&M::right, ui->rechtsed},
         {&M::top, ui->obened},           {&M::bottom, ui->untened},
         {&M::partLeft, ui->TeilLinksed}, {&M::partBottom, ui->TeilUntenEd},
         {&M::crossPiece, ui->QuerEd},
-    };
-    return std::find_if(std::begin(inputs), std::end(inputs),
+    }};
+}
+
+NumericSpinEdit* TMainForm::LengthInput(double geometry::Measurements::*length) const
+{
+    const LengthInputTable inputs = LengthInputs();
+    return std::find_if(inputs.begin(), inputs.end(),
                         [length](const auto& input) { return input.first == length; })
         ->second;
 }

@@ -6,8 +6,10 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -66,6 +68,9 @@ private:
 
     void ConnectHandlers();
     geometry::Measurements ReadMeasurements() const;
+    using LengthInputTable =
+        std::array<std::pair<double geometry::Measurements::*, NumericSpinEdit*>, 7>;
+    LengthInputTable LengthInputs() const;
     NumericSpinEdit* LengthInput(double geometry::Measurements::*length) const;
     QString ResultText(double value, const char* unit) const;
     void ClickDefaultButtonOfVisibleTab();

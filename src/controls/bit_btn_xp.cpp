@@ -108,7 +108,7 @@ void TBitBtnXP::resetLayout()
 
 void TBitBtnXP::setMargin(int margin)
 {
-    if (margin < -1 || margin == FGlyphMargin)
+    if (margin < derivedMargin || margin == FGlyphMargin)
         return;
     FGlyphMargin = margin;
     update();
@@ -116,7 +116,7 @@ void TBitBtnXP::setMargin(int margin)
 
 void TBitBtnXP::resetMargin()
 {
-    setMargin(-1);
+    setMargin(derivedMargin);
 }
 
 void TBitBtnXP::setModalResult(int modalResult)
@@ -143,7 +143,7 @@ void TBitBtnXP::setSpacing(int spacing)
 
 void TBitBtnXP::resetSpacing()
 {
-    setSpacing(4);
+    setSpacing(defaultSpacing);
 }
 
 void TBitBtnXP::setStyle(TButtonStyle style)
@@ -179,9 +179,9 @@ QStringList TBitBtnXP::PropertiesToWrite()
         names << QStringLiteral("NumGlyphs");
     if (FGlyphLayout != TButtonLayout::blGlyphLeft)
         names << QStringLiteral("Layout");
-    if (FGlyphMargin != -1)
+    if (FGlyphMargin != derivedMargin)
         names << QStringLiteral("Margin");
-    if (FGlyphSpacing != 4)
+    if (FGlyphSpacing != defaultSpacing)
         names << QStringLiteral("Spacing");
     if (FButtonStyle != TButtonStyle::bsAutoDetect)
         names << QStringLiteral("Style");

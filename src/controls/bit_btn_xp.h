@@ -119,6 +119,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The defaults of Spacing and Margin; a margin of -1 asks the layout to
+    // derive it.
+    static constexpr int defaultSpacing = 4;
+    static constexpr int derivedMargin = -1;
+
     void Click();
     void FollowFocus(QWidget* focused);
     void TakeOverAction();
@@ -130,8 +135,8 @@ private:
     TButtonStyle FButtonStyle = TButtonStyle::bsAutoDetect;
     TBitBtnXPKind FStoredKind = TBitBtnXPKind::bkCustom;
     TButtonLayout FGlyphLayout = TButtonLayout::blGlyphLeft;
-    int FGlyphSpacing = 4;
-    int FGlyphMargin = -1;
+    int FGlyphSpacing = defaultSpacing;
+    int FGlyphMargin = derivedMargin;
     bool FActiveLook = false;
     bool FGlyphReplaced = false;
     bool FCancel = false;
