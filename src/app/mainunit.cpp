@@ -6,6 +6,7 @@
 #include "controls/file_dialog.h"
 #include "files/calculation_file_reader.h"
 #include "files/save_calculation_file.h"
+#include "geometry/chosen_corners.h"
 #include "geometry/corner_search.h"
 #include "geometry/measurements.h"
 #include "geometry/number_text.h"
@@ -184,11 +185,11 @@ geometry::TPlanCorners TMainForm::FindTopRightCorner()
 {
     FCornerX = geometry::cornerNotFound.X;
     FCornerY = geometry::cornerNotFound.Y;
-    const geometry::CornerSearchResult search =
-        geometry::SearchCorners(ReadMeasurements(), FAngle, {FSinTable, FCosTable});
-    FCornerX = search.corners.TopRight.X;
-    FCornerY = search.corners.TopRight.Y;
-    return search.corners;
+    const geometry::TPlanCorners corners =
+        geometry::ChooseCorners(ReadMeasurements(), FAngle, {FSinTable, FCosTable}).drawn;
+    FCornerX = corners.TopRight.X;
+    FCornerY = corners.TopRight.Y;
+    return corners;
 }
 
 void TMainForm::DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners)

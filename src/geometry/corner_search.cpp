@@ -56,6 +56,7 @@ CornerSearchResult SearchCorners(const Measurements& sides, double angle,
                 continue;
             tolerance = static_cast<double>(SampleGap(topX, partner.X));
             corners.TopRight = {topX, topY};
+            result.accepted = true;
         }
     }
     result.tolerance = tolerance;

@@ -19,6 +19,8 @@ struct CornerSearchResult {
     // The horizontal gap of the last accepted pair, or startTolerance when no
     // pair was accepted.
     double tolerance = startTolerance;
+    // Whether any pair was accepted; if not, the top-right corner is cornerNotFound.
+    bool accepted = false;
 };
 
 // Finds the top-right corner, R from the bottom-right corner and T from the
