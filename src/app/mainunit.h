@@ -2,7 +2,7 @@
 
 #include "geometry/plan_corners.h"
 #include "geometry/whole_degree_tables.h"
-#include "plan/font_description.h"
+#include "plan/plan_content.h"
 
 #include <QMainWindow>
 
@@ -47,6 +47,10 @@ public:
     double CornerX() const { return FCornerX; }
     double CornerY() const { return FCornerY; }
     double Angle() const { return FAngle; }
+
+    // What the plan shows when it is drawn now: the sides as the inputs read
+    // now, the figures of the last calculation, the heading and the area line.
+    plan::PlanContent CurrentPlanContent() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
