@@ -11,7 +11,7 @@ namespace {
 // Grid steps over 0 … twice the reading: fine enough that two solutions of
 // the smooth prediction do not share a step, so each shows as a change of
 // sign, and cheap enough to run on every keystroke.
-constexpr int gridSteps = 4000;
+constexpr int gridSteps = 1000;
 
 // Suspects whose distances differ by less than this, in units of u, tie.
 constexpr double tieInU = 1e-6;

@@ -1,6 +1,8 @@
 #include "geometry/plot_calculation.h"
 #include "geometry/uncertainty_propagation.h"
 
+#include "accuracy_fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,22 +12,6 @@
 
 namespace geometry {
 namespace {
-
-// Lengths in the order of the input tab: L, R, T, B, p, u, q.
-Measurements Plot(double L, double R, double T, double B, double p, double u, double q)
-{
-    return Measurements{L, R, T, B, p, u, q};
-}
-
-const Measurements startValues = Plot(20, 20, 20, 20, 10, 10, 14.14);
-const TapeModel unknownTape{TapeClass::Unknown, 0.01};
-
-PropagatedFigures Propagated(const Measurements& m, const TapeModel& tape)
-{
-    auto result = PropagateUncertainty(m, tape);
-    EXPECT_TRUE(std::holds_alternative<PropagatedFigures>(result));
-    return std::get<PropagatedFigures>(result);
-}
 
 double ShareOf(const PropagatedFigures& f, std::optional<Reading> reading)
 {
