@@ -6,7 +6,6 @@
 #include "controls/file_dialog.h"
 #include "files/calculation_file_reader.h"
 #include "files/save_calculation_file.h"
-#include "geometry/chosen_corners.h"
 #include "geometry/corner_search.h"
 #include "geometry/measurements.h"
 #include "geometry/number_text.h"
@@ -56,13 +55,17 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     ui->setupUi(this);
     move(192, 114);
     const QString calculationFiles = tr("Berechnungsdateien (*.ber)");
-    OpenDialog1 = new FileDialog(FileDialog::Purpose::Open, calculationFiles, QStringLiteral("ber"), this);
+    OpenDialog1 =
+        new FileDialog(FileDialog::Purpose::Open, calculationFiles, QStringLiteral("ber"), this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    SaveDialog1 = new FileDialog(FileDialog::Purpose::Save, calculationFiles, QStringLiteral("ber"), this);
+    SaveDialog1 =
+        new FileDialog(FileDialog::Purpose::Save, calculationFiles, QStringLiteral("ber"), this);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
     FDecimalSeparator = DecimalSeparatorOf(locale());
     const QColor windowText = palette().color(QPalette::WindowText);
-    FLabelFont = {"Arial", labelFontPixelHeight, logicalDpiY(),
+    FLabelFont = {"Arial",
+                  labelFontPixelHeight,
+                  logicalDpiY(),
                   {windowText.red(), windowText.green(), windowText.blue()}};
     ConnectHandlers();
     FormCreate();
@@ -82,7 +85,7 @@ void TMainForm::ConnectHandlers()
     connect(ui->SpeedButton2, &QToolButton::clicked, this, guarded(&TMainForm::SpeedButton2Click));
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this, guarded](int index) {
         if (index == resultTab)
-            guarded(&TMainForm::TabSheet2Show)();
+            guarded (&TMainForm::TabSheet2Show)();
     });
     // toggled, unlike clicked, also follows the program setting the switch.
     connect(ui->ShowDiagonal, &QCheckBox::toggled, this, guarded(&TMainForm::ShowDiagonalClick));
@@ -99,6 +102,7 @@ void TMainForm::FormCreate()
     const geometry::WholeDegreeTables tables = geometry::MakeWholeDegreeTables();
     FSinTable = tables.sine;
     FCosTable = tables.cosine;
+    FCornerCache.emplace(tables);
 }
 
 void TMainForm::RenderBtnClick()
@@ -185,8 +189,7 @@ geometry::TPlanCorners TMainForm::FindTopRightCorner()
 {
     FCornerX = geometry::cornerNotFound.X;
     FCornerY = geometry::cornerNotFound.Y;
-    const geometry::TPlanCorners corners =
-        geometry::ChooseCorners(ReadMeasurements(), FAngle, {FSinTable, FCosTable}).drawn;
+    const geometry::TPlanCorners corners = FCornerCache->Choose(ReadMeasurements(), FAngle).drawn;
     FCornerX = corners.TopRight.X;
     FCornerY = corners.TopRight.Y;
     return corners;
@@ -294,9 +297,12 @@ TMainForm::LengthInputTable TMainForm::LengthInputs() const
 {
     using M = geometry::Measurements;
     return {{
-        {&M::left, ui->linksed},         {&M::right, ui->rechtsed},
-        {&M::top, ui->obened},           {&M::bottom, ui->untened},
-        {&M::partLeft, ui->TeilLinksed}, {&M::partBottom, ui->TeilUntenEd},
+        {&M::left, ui->linksed},
+        {&M::right, ui->rechtsed},
+        {&M::top, ui->obened},
+        {&M::bottom, ui->untened},
+        {&M::partLeft, ui->TeilLinksed},
+        {&M::partBottom, ui->TeilUntenEd},
         {&M::crossPiece, ui->QuerEd},
     }};
 }
