@@ -43,14 +43,20 @@ NumericSpinEdit& Input(const TMainForm& form, const char* name)
     return Child<NumericSpinEdit>(form, name);
 }
 
-// What the window's own paint draws, taken from the window as it stands.
-plan::RecordingCanvas RecordPlan(const TMainForm& form, QSize size, const QPaintDevice& device)
+geometry::Measurements SidesOf(const TMainForm& form)
 {
     geometry::Measurements sides;
     sides.left = Input(form, "linksed").value();
     sides.right = Input(form, "rechtsed").value();
     sides.top = Input(form, "obened").value();
     sides.bottom = Input(form, "untened").value();
+    return sides;
+}
+
+// What the window's own paint draws, taken from the window as it stands.
+plan::RecordingCanvas RecordPlan(const TMainForm& form, QSize size, const QPaintDevice& device)
+{
+    const geometry::Measurements sides = SidesOf(form);
     const geometry::TPlanCorners corners =
         geometry::ChooseCorners(sides, form.Angle(), geometry::MakeWholeDegreeTables()).drawn;
 
@@ -76,11 +82,7 @@ plan::RecordingCanvas RecordPlan(const TMainForm& form, QSize size, const QPaint
 // Whether the search strays on these sides, so that the exact corner is drawn.
 bool DrawsTheExactCorner(const TMainForm& form)
 {
-    geometry::Measurements sides;
-    sides.left = Input(form, "linksed").value();
-    sides.right = Input(form, "rechtsed").value();
-    sides.top = Input(form, "obened").value();
-    sides.bottom = Input(form, "untened").value();
+    const geometry::Measurements sides = SidesOf(form);
     const geometry::WholeDegreeTables tables = geometry::MakeWholeDegreeTables();
     const geometry::TPlanPoint drawn =
         geometry::ChooseCorners(sides, form.Angle(), tables).drawn.TopRight;
