@@ -49,15 +49,23 @@ public:
     double CornerY() const { return FCornerY; }
     double Angle() const { return FAngle; }
 
+    // Opens a calculation file as "Öffnen..." does once its dialog has
+    // chosen the name, with the same messages; the open dialog then proposes
+    // that file.
+    void OpenCalculationFile(const QString& name);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
     void RenderBtnClick();
     void TabSheet2Show();
     void SpeedButton1Click();
+    void ReadCalculationFile(const QString& name);
     void SpeedButton2Click();
     void PaintBox1Paint(QPainter& painter);
     void ShowDiagonalClick();
@@ -68,6 +76,8 @@ private:
     void DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners);
 
     void ConnectHandlers();
+    void ConnectShortcuts();
+    void PrintFromEitherTab();
     geometry::Measurements ReadMeasurements() const;
     using LengthInputTable =
         std::array<std::pair<double geometry::Measurements::*, NumericSpinEdit*>, 7>;
