@@ -8,7 +8,6 @@
 #include "files/calculation_file_layout.h"
 #include "files/calculation_file_reader.h"
 #include "files/save_calculation_file.h"
-#include "geometry/chosen_corners.h"
 #include "geometry/corner_search.h"
 #include "geometry/measurements.h"
 #include "geometry/number_text.h"
@@ -153,6 +152,7 @@ void TMainForm::FormCreate()
     const geometry::WholeDegreeTables tables = geometry::MakeWholeDegreeTables();
     FSinTable = tables.sine;
     FCosTable = tables.cosine;
+    FCornerCache.emplace(tables);
 }
 
 void TMainForm::RenderBtnClick()
@@ -239,8 +239,7 @@ geometry::TPlanCorners TMainForm::FindTopRightCorner()
 {
     FCornerX = geometry::cornerNotFound.X;
     FCornerY = geometry::cornerNotFound.Y;
-    const geometry::TPlanCorners corners =
-        geometry::ChooseCorners(ReadMeasurements(), FAngle, {FSinTable, FCosTable}).drawn;
+    const geometry::TPlanCorners corners = FCornerCache->Choose(ReadMeasurements(), FAngle).drawn;
     FCornerX = corners.TopRight.X;
     FCornerY = corners.TopRight.Y;
     return corners;
