@@ -260,6 +260,8 @@ TEST(PropagateUncertainty, GivesAReasonWhereTheDerivativesDoNotExist)
         {"top and right just reach", Plot(3, 2, 3, 4, 3, 4, 5), ProblemReason::FlatUpperTriangle},
         {"left and bottom 0", Plot(0, 20, 20, 0, 3, 4, 5), ProblemReason::ZeroDiagonal},
         {"impossible set", Plot(20, 20, 20, 20, 10, 10, 25), ProblemReason::CrossPieceTooLong},
+        {"partial lengths near the smallest doubles",
+         Plot(20, 20, 20, 20, 1e-310, 1e-310, 1.4e-310), ProblemReason::TooLarge},
     };
     for (const DegenerateCase& c : cases) {
         SCOPED_TRACE(c.name);
