@@ -24,6 +24,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -61,6 +62,10 @@ constexpr int labelFontPixelHeight = 15;
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainForm)
 {
     ui->setupUi(this);
+    // A label shows its picture as loaded; through an icon it is the drawing
+    // at twice the size where the screen is scaled beyond 100 %.
+    ui->Image1->setPixmap(QIcon(QStringLiteral(":/images/illustration.png"))
+                              .pixmap(ui->Image1->size(), devicePixelRatioF()));
     move(192, 114);
     const QString calculationFiles = tr("Berechnungsdateien (*.ber)");
     OpenDialog1 =
