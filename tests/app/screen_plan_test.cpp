@@ -1,6 +1,6 @@
 #include "app/mainunit.h"
 #include "controls/numeric_spin_edit.h"
-#include "support/child_of.h"
+#include "support/main_form_fixture.h"
 #include "support/modal_box_watcher.h"
 #include "support/shown_main_form.h"
 
@@ -16,7 +16,7 @@
 
 #include <memory>
 
-class ScreenPlanTest : public QObject {
+class ScreenPlanTest : public MainFormFixture {
     Q_OBJECT
 
 private slots:
@@ -34,12 +34,9 @@ private slots:
     void areaLineShowsTheLastAreaInTheLocalesForm();
 
 private:
-    template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
     void showResults();
     void setInput(const char* name, const QString& text) const;
     QImage planOnScreen() const;
-
-    std::unique_ptr<TMainForm> form_;
 };
 
 namespace {
@@ -262,10 +259,7 @@ void ScreenPlanTest::areaLineShowsTheLastAreaInTheLocalesForm()
     QFETCH(QStringList, inputs);
     QFETCH(QString, areaLine);
     form_ = ShowMainForm(locale);
-    const char* const names[] = {"linksed",     "rechtsed",    "obened", "untened",
-                                 "TeilLinksed", "TeilUntenEd", "QuerEd"};
-    for (int i = 0; i < inputs.size(); ++i)
-        setInput(names[i], inputs[i]);
+    setInputs(inputs);
     child<QPushButton>("RenderBtn")->click();
     QCOMPARE(QString::fromStdString(form_->CurrentPlanContent().areaLine), areaLine);
 
