@@ -13,6 +13,7 @@
 
 class QPainter;
 
+class AccuracyWindow;
 class FileDialog;
 class NumericSpinEdit;
 
@@ -62,6 +63,7 @@ private:
     void ShowDiagonalClick();
     void captionEdChange();
     void DurckBtnClick();
+    void GenauigkeitBtnClick();
 
     geometry::TPlanCorners FindTopRightCorner();
     void DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners);
@@ -80,6 +82,8 @@ private:
     std::unique_ptr<Ui::TMainForm> ui;
     FileDialog* OpenDialog1 = nullptr;
     FileDialog* SaveDialog1 = nullptr;
+    // Made on first use, so that it costs nothing at start.
+    AccuracyWindow* FAccuracyWindow = nullptr;
     char FDecimalSeparator = '.';
 
     double FDiagonal = 0.0;

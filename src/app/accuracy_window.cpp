@@ -1,0 +1,170 @@
+#include "app/accuracy_window.h"
+
+#include "controls/decimal_separator.h"
+#include "report/accuracy_report_text.h"
+#include "report/check_text.h"
+#include "report/decimal_input.h"
+#include "report/number_format.h"
+#include "ui_accuracy_window.h"
+
+#include <QEvent>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QShortcut>
+
+#include <exception>
+#include <utility>
+
+namespace {
+
+// The sections as paragraphs under their headings.
+QString AsHtml(const QList<report::ReportSection>& sections)
+{
+    QString html;
+    for (const report::ReportSection& section : sections) {
+        html += QStringLiteral("<h4>%1</h4>").arg(section.heading.toHtmlEscaped());
+        for (const QString& line : section.lines)
+            html += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
+    }
+    return html;
+}
+
+} // namespace
+
+AccuracyWindow::AccuracyWindow(std::function<geometry::Measurements()> readMeasurements,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), ui(new Ui::AccuracyWindow),
+      FReadMeasurements(std::move(readMeasurements))
+{
+    ui->setupUi(this);
+    FDecimalSeparator = DecimalSeparatorOf(locale());
+    FillTapeClasses();
+    ui->HandlingEd->setText(
+        report::NumberFormat(FDecimalSeparator).General(geometry::TapeModel{}.handling));
+
+    connect(ui->TapeClassBox, &QComboBox::currentIndexChanged, this, &AccuracyWindow::UpdateReport);
+    for (QLineEdit* input :
+         {ui->HandlingEd, ui->CheckTopLeftEd, ui->CheckBottomLeftEd, ui->OfficialAreaEd})
+        connect(input, &QLineEdit::textChanged, this, &AccuracyWindow::UpdateReport);
+    connect(ui->HelpBtn, &QPushButton::clicked, this, &AccuracyWindow::ShowHelp);
+    connect(ui->CloseBtn, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+            &QWidget::close);
+}
+
+AccuracyWindow::~AccuracyWindow() = default;
+
+void AccuracyWindow::FillTapeClasses()
+{
+    for (const geometry::TapeClass tapeClass :
+         {geometry::TapeClass::I, geometry::TapeClass::II, geometry::TapeClass::III,
+          geometry::TapeClass::Unknown})
+        ui->TapeClassBox->addItem(report::AccuracyReportText::TapeClassName(tapeClass),
+                                  static_cast<int>(tapeClass));
+    ui->TapeClassBox->setCurrentIndex(
+        ui->TapeClassBox->findData(static_cast<int>(geometry::TapeModel{}.tapeClass)));
+}
+
+// A hidden window catches up when it is shown again, so typing in the main
+// window costs nothing while it is closed.
+void AccuracyWindow::MeasurementsChanged()
+{
+    if (isVisible())
+        UpdateReport();
+}
+
+void AccuracyWindow::showEvent(QShowEvent* event)
+{
+    UpdateReport();
+    QWidget::showEvent(event);
+}
+
+void AccuracyWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange) {
+        FDecimalSeparator = DecimalSeparatorOf(locale());
+        UpdateReport();
+    }
+    QWidget::changeEvent(event);
+}
+
+void AccuracyWindow::UpdateReport()
+{
+    QStringList inputNotes;
+    const std::optional<geometry::AccuracyRequest> request = ReadRequest(inputNotes);
+    QList<report::ReportSection> sections;
+    if (!inputNotes.isEmpty())
+        sections << report::ReportSection{tr("Eingabe prüfen"), inputNotes};
+    if (request) {
+        try {
+            sections << report::AccuracyReportText(FDecimalSeparator)
+                            .Sections(*request, geometry::AssessAccuracy(*request));
+        } catch (const std::exception& error) {
+            // Never a box here: the window stays quiet while the user types.
+            sections << report::ReportSection{
+                tr("Berechnung nicht möglich"),
+                {tr("Für diese Maße lässt sich die Genauigkeit nicht berechnen (%1).")
+                     .arg(QString::fromUtf8(error.what()))}};
+        }
+    }
+    ShowSections(AsHtml(sections));
+}
+
+std::optional<geometry::AccuracyRequest> AccuracyWindow::ReadRequest(QStringList& inputNotes) const
+{
+    geometry::AccuracyRequest request;
+    request.readings = FReadMeasurements();
+    request.tape.tapeClass =
+        static_cast<geometry::TapeClass>(ui->TapeClassBox->currentData().toInt());
+    request.checkTopLeftToBottomRight = ReadOptionalInput(
+        ui->CheckTopLeftEd->text(),
+        report::CheckText::DiagonalName(geometry::CheckDiagonal::TopLeftToBottomRight), inputNotes);
+    request.checkBottomLeftToTopRight = ReadOptionalInput(
+        ui->CheckBottomLeftEd->text(),
+        report::CheckText::DiagonalName(geometry::CheckDiagonal::BottomLeftToTopRight), inputNotes);
+    request.officialArea =
+        ReadOptionalInput(ui->OfficialAreaEd->text(), tr("Fläche laut Grundbuch"), inputNotes);
+
+    const std::optional<double> handling =
+        report::ReadDecimal(ui->HandlingEd->text(), FDecimalSeparator);
+    if (!handling || *handling < 0.0) {
+        inputNotes << tr("Ablesen und Anlegen: „%1“ ist keine Zahl ab 0. Bitte die Unsicherheit "
+                         "eines Maßes in Metern eingeben, zum Beispiel %2.")
+                          .arg(ui->HandlingEd->text(),
+                               report::NumberFormat(FDecimalSeparator)
+                                   .General(geometry::TapeModel{}.handling));
+        return std::nullopt;
+    }
+    request.tape.handling = *handling;
+    return request;
+}
+
+// An empty field asks for nothing; a text that is no positive number is
+// left out of the report, with a note that says so.
+std::optional<double> AccuracyWindow::ReadOptionalInput(const QString& text, const QString& name,
+                                                        QStringList& inputNotes) const
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    const std::optional<double> value = report::ReadDecimal(text, FDecimalSeparator);
+    if (!value || *value <= 0.0) {
+        inputNotes
+            << tr("%1: „%2“ ist keine Zahl über 0 und bleibt unberücksichtigt.").arg(name, text);
+        return std::nullopt;
+    }
+    return value;
+}
+
+void AccuracyWindow::ShowSections(const QString& html)
+{
+    // Keeps the reader's place while the figures change under their eyes.
+    const int scrolled = ui->ReportView->verticalScrollBar()->value();
+    ui->ReportView->setHtml(html);
+    ui->ReportView->verticalScrollBar()->setValue(scrolled);
+}
+
+void AccuracyWindow::ShowHelp()
+{
+    QMessageBox::information(this, tr("So rechnet Parzello die Genauigkeit"),
+                             report::AccuracyReportText::ModelExplanation());
+}
