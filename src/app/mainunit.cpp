@@ -5,6 +5,7 @@
 #include "app/print_job.h"
 #include "controls/decimal_separator.h"
 #include "controls/file_dialog.h"
+#include "files/calculation_file_layout.h"
 #include "files/calculation_file_reader.h"
 #include "files/save_calculation_file.h"
 #include "geometry/chosen_corners.h"
