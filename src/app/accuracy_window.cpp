@@ -33,21 +33,22 @@ QString AsHtml(const QList<report::ReportSection>& sections)
 
 AccuracyWindow::AccuracyWindow(std::function<geometry::Measurements()> readMeasurements,
                                QWidget* parent)
-    : QWidget(parent, Qt::Window), ui(new Ui::AccuracyWindow),
-      FReadMeasurements(std::move(readMeasurements))
+    : QWidget(parent, Qt::Window), ui_(new Ui::AccuracyWindow),
+      readMeasurements_(std::move(readMeasurements))
 {
-    ui->setupUi(this);
-    FDecimalSeparator = DecimalSeparatorOf(locale());
+    ui_->setupUi(this);
+    decimalSeparator_ = DecimalSeparatorOf(locale());
     FillTapeClasses();
-    ui->HandlingEd->setText(
-        report::NumberFormat(FDecimalSeparator).General(geometry::TapeModel{}.handling));
+    ui_->handlingEdit->setText(
+        report::NumberFormat(decimalSeparator_).General(geometry::TapeModel{}.handling));
 
-    connect(ui->TapeClassBox, &QComboBox::currentIndexChanged, this, &AccuracyWindow::UpdateReport);
-    for (QLineEdit* input :
-         {ui->HandlingEd, ui->CheckTopLeftEd, ui->CheckBottomLeftEd, ui->OfficialAreaEd})
+    connect(ui_->tapeClassBox, &QComboBox::currentIndexChanged, this,
+            &AccuracyWindow::UpdateReport);
+    for (QLineEdit* input : {ui_->handlingEdit, ui_->checkTopLeftEdit, ui_->checkBottomLeftEdit,
+                             ui_->officialAreaEdit})
         connect(input, &QLineEdit::textChanged, this, &AccuracyWindow::UpdateReport);
-    connect(ui->HelpBtn, &QPushButton::clicked, this, &AccuracyWindow::ShowHelp);
-    connect(ui->CloseBtn, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui_->helpButton, &QPushButton::clicked, this, &AccuracyWindow::ShowHelp);
+    connect(ui_->closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
             &QWidget::close);
 }
@@ -59,10 +60,10 @@ void AccuracyWindow::FillTapeClasses()
     for (const geometry::TapeClass tapeClass :
          {geometry::TapeClass::I, geometry::TapeClass::II, geometry::TapeClass::III,
           geometry::TapeClass::Unknown})
-        ui->TapeClassBox->addItem(report::AccuracyReportText::TapeClassName(tapeClass),
-                                  static_cast<int>(tapeClass));
-    ui->TapeClassBox->setCurrentIndex(
-        ui->TapeClassBox->findData(static_cast<int>(geometry::TapeModel{}.tapeClass)));
+        ui_->tapeClassBox->addItem(report::AccuracyReportText::TapeClassName(tapeClass),
+                                   static_cast<int>(tapeClass));
+    ui_->tapeClassBox->setCurrentIndex(
+        ui_->tapeClassBox->findData(static_cast<int>(geometry::TapeModel{}.tapeClass)));
 }
 
 // A hidden window catches up when it is shown again, so typing in the main
@@ -82,7 +83,7 @@ void AccuracyWindow::showEvent(QShowEvent* event)
 void AccuracyWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange) {
-        FDecimalSeparator = DecimalSeparatorOf(locale());
+        decimalSeparator_ = DecimalSeparatorOf(locale());
         UpdateReport();
     }
     QWidget::changeEvent(event);
@@ -97,7 +98,7 @@ void AccuracyWindow::UpdateReport()
         sections << report::ReportSection{tr("Eingabe prüfen"), inputNotes};
     if (request) {
         try {
-            sections << report::AccuracyReportText(FDecimalSeparator)
+            sections << report::AccuracyReportText(decimalSeparator_)
                             .Sections(*request, geometry::AssessAccuracy(*request));
         } catch (const std::exception& error) {
             // Never a box here: the window stays quiet while the user types.
@@ -113,25 +114,25 @@ void AccuracyWindow::UpdateReport()
 std::optional<geometry::AccuracyRequest> AccuracyWindow::ReadRequest(QStringList& inputNotes) const
 {
     geometry::AccuracyRequest request;
-    request.readings = FReadMeasurements();
+    request.readings = readMeasurements_();
     request.tape.tapeClass =
-        static_cast<geometry::TapeClass>(ui->TapeClassBox->currentData().toInt());
+        static_cast<geometry::TapeClass>(ui_->tapeClassBox->currentData().toInt());
     request.checkTopLeftToBottomRight = ReadOptionalInput(
-        ui->CheckTopLeftEd->text(),
+        ui_->checkTopLeftEdit->text(),
         report::CheckText::DiagonalName(geometry::CheckDiagonal::TopLeftToBottomRight), inputNotes);
     request.checkBottomLeftToTopRight = ReadOptionalInput(
-        ui->CheckBottomLeftEd->text(),
+        ui_->checkBottomLeftEdit->text(),
         report::CheckText::DiagonalName(geometry::CheckDiagonal::BottomLeftToTopRight), inputNotes);
     request.officialArea =
-        ReadOptionalInput(ui->OfficialAreaEd->text(), tr("Fläche laut Grundbuch"), inputNotes);
+        ReadOptionalInput(ui_->officialAreaEdit->text(), tr("Fläche laut Grundbuch"), inputNotes);
 
     const std::optional<double> handling =
-        report::ReadDecimal(ui->HandlingEd->text(), FDecimalSeparator);
+        report::ReadDecimal(ui_->handlingEdit->text(), decimalSeparator_);
     if (!handling || *handling < 0.0) {
         inputNotes << tr("Ablesen und Anlegen: „%1“ ist keine Zahl ab 0. Bitte die Unsicherheit "
                          "eines Maßes in Metern eingeben, zum Beispiel %2.")
-                          .arg(ui->HandlingEd->text(),
-                               report::NumberFormat(FDecimalSeparator)
+                          .arg(ui_->handlingEdit->text(),
+                               report::NumberFormat(decimalSeparator_)
                                    .General(geometry::TapeModel{}.handling));
         return std::nullopt;
     }
@@ -146,7 +147,7 @@ std::optional<double> AccuracyWindow::ReadOptionalInput(const QString& text, con
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
-    const std::optional<double> value = report::ReadDecimal(text, FDecimalSeparator);
+    const std::optional<double> value = report::ReadDecimal(text, decimalSeparator_);
     if (!value || *value <= 0.0) {
         inputNotes
             << tr("%1: „%2“ ist keine Zahl über 0 und bleibt unberücksichtigt.").arg(name, text);
@@ -158,9 +159,9 @@ std::optional<double> AccuracyWindow::ReadOptionalInput(const QString& text, con
 void AccuracyWindow::ShowSections(const QString& html)
 {
     // Keeps the reader's place while the figures change under their eyes.
-    const int scrolled = ui->ReportView->verticalScrollBar()->value();
-    ui->ReportView->setHtml(html);
-    ui->ReportView->verticalScrollBar()->setValue(scrolled);
+    const int scrolled = ui_->reportView->verticalScrollBar()->value();
+    ui_->reportView->setHtml(html);
+    ui_->reportView->verticalScrollBar()->setValue(scrolled);
 }
 
 void AccuracyWindow::ShowHelp()

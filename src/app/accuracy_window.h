@@ -45,7 +45,7 @@ private:
     void ShowSections(const QString& html);
     void ShowHelp();
 
-    std::unique_ptr<Ui::AccuracyWindow> ui;
-    std::function<geometry::Measurements()> FReadMeasurements;
-    char FDecimalSeparator = '.';
+    std::unique_ptr<Ui::AccuracyWindow> ui_;
+    std::function<geometry::Measurements()> readMeasurements_;
+    char decimalSeparator_ = '.';
 };

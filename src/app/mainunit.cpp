@@ -90,8 +90,8 @@ void TMainForm::ConnectHandlers()
     connect(ui->ShowDiagonal, &QCheckBox::toggled, this, guarded(&TMainForm::ShowDiagonalClick));
     connect(ui->captionEd, &QLineEdit::textChanged, this, guarded(&TMainForm::captionEdChange));
     connect(ui->DurckBtn, &TBitBtnXP::OnClick, this, guarded(&TMainForm::DurckBtnClick));
-    connect(ui->GenauigkeitBtn, &QToolButton::clicked, this,
-            guarded(&TMainForm::GenauigkeitBtnClick));
+    connect(ui->accuracyButton, &QToolButton::clicked, this,
+            guarded(&TMainForm::OpenAccuracyWindow));
     ui->PaintBox1->setPaintHandler([this](QPainter& painter) {
         ReportPlanError(ErrorMessageOf([this, &painter] { PaintBox1Paint(painter); }));
     });
@@ -159,17 +159,17 @@ void TMainForm::DurckBtnClick()
 
 // Opens the accuracy window, or brings it to the front. It follows the
 // inputs by itself; the main window's own results stay untouched.
-void TMainForm::GenauigkeitBtnClick()
+void TMainForm::OpenAccuracyWindow()
 {
-    if (FAccuracyWindow == nullptr) {
-        FAccuracyWindow = new AccuracyWindow([this] { return ReadMeasurements(); }, this);
+    if (accuracyWindow_ == nullptr) {
+        accuracyWindow_ = new AccuracyWindow([this] { return ReadMeasurements(); }, this);
         for (const auto& [length, input] : LengthInputs())
-            connect(input->lineEdit(), &QLineEdit::textChanged, FAccuracyWindow,
+            connect(input->lineEdit(), &QLineEdit::textChanged, accuracyWindow_,
                     &AccuracyWindow::MeasurementsChanged);
     }
-    FAccuracyWindow->show();
-    FAccuracyWindow->raise();
-    FAccuracyWindow->activateWindow();
+    accuracyWindow_->show();
+    accuracyWindow_->raise();
+    accuracyWindow_->activateWindow();
 }
 
 // Draws the plan at once rather than when Qt next paints. A hidden paint box

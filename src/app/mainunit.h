@@ -63,7 +63,7 @@ private:
     void ShowDiagonalClick();
     void captionEdChange();
     void DurckBtnClick();
-    void GenauigkeitBtnClick();
+    void OpenAccuracyWindow();
 
     geometry::TPlanCorners FindTopRightCorner();
     void DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners);
@@ -83,7 +83,7 @@ private:
     FileDialog* OpenDialog1 = nullptr;
     FileDialog* SaveDialog1 = nullptr;
     // Made on first use, so that it costs nothing at start.
-    AccuracyWindow* FAccuracyWindow = nullptr;
+    AccuracyWindow* accuracyWindow_ = nullptr;
     char FDecimalSeparator = '.';
 
     double FDiagonal = 0.0;
