@@ -22,6 +22,7 @@
 #include "ui_mainunit.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -58,13 +59,17 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     ui->setupUi(this);
     move(192, 114);
     const QString calculationFiles = tr("Berechnungsdateien (*.ber)");
-    OpenDialog1 = new FileDialog(FileDialog::Purpose::Open, calculationFiles, QStringLiteral("ber"), this);
+    OpenDialog1 =
+        new FileDialog(FileDialog::Purpose::Open, calculationFiles, QStringLiteral("ber"), this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    SaveDialog1 = new FileDialog(FileDialog::Purpose::Save, calculationFiles, QStringLiteral("ber"), this);
+    SaveDialog1 =
+        new FileDialog(FileDialog::Purpose::Save, calculationFiles, QStringLiteral("ber"), this);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
     FDecimalSeparator = DecimalSeparatorOf(locale());
     const QColor windowText = palette().color(QPalette::WindowText);
-    FLabelFont = {"Arial", labelFontPixelHeight, logicalDpiY(),
+    FLabelFont = {"Arial",
+                  labelFontPixelHeight,
+                  logicalDpiY(),
                   {windowText.red(), windowText.green(), windowText.blue()}};
     ConnectHandlers();
     FormCreate();
@@ -84,7 +89,7 @@ void TMainForm::ConnectHandlers()
     connect(ui->SpeedButton2, &QToolButton::clicked, this, guarded(&TMainForm::SpeedButton2Click));
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this, guarded](int index) {
         if (index == resultTab)
-            guarded(&TMainForm::TabSheet2Show)();
+            guarded (&TMainForm::TabSheet2Show)();
     });
     // toggled, unlike clicked, also follows the program setting the switch.
     connect(ui->ShowDiagonal, &QCheckBox::toggled, this, guarded(&TMainForm::ShowDiagonalClick));
@@ -270,17 +275,29 @@ void TMainForm::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
 }
 
-// Open. Each field takes its value as soon as its own read has succeeded, so
-// a file that ends early leaves the fields before the break set and the rest
-// as they were. The switch and the heading are set only when they differ,
-// and their own handlers redraw the plan; the results are not recalculated.
 void TMainForm::SpeedButton1Click()
 {
     const std::optional<QString> name = OpenDialog1->execute(this);
-    if (!name)
-        return;
+    if (name)
+        ReadCalculationFile(*name);
+}
+
+void TMainForm::OpenCalculationFile(const QString& name)
+{
+    const QString fullName = QFileInfo(name).absoluteFilePath();
+    OpenDialog1->setFileName(fullName);
+    RunGuarded(this, [this, &fullName] { ReadCalculationFile(fullName); });
+}
+
+// Open, once the file is chosen. Each field takes its value as soon as its
+// own read has succeeded, so a file that ends early leaves the fields before
+// the break set and the rest as they were. The switch and the heading are
+// set only when they differ, and their own handlers redraw the plan; the
+// results are not recalculated.
+void TMainForm::ReadCalculationFile(const QString& name)
+{
     std::optional<files::CalculationFileReader> file =
-        files::CalculationFileReader::Open(LocalFileName(*name));
+        files::CalculationFileReader::Open(LocalFileName(name));
     if (!file) {
         ShowFileError(this, tr("Konnte Datei nicht öffnen!"));
         return;
@@ -313,9 +330,12 @@ TMainForm::LengthInputTable TMainForm::LengthInputs() const
 {
     using M = geometry::Measurements;
     return {{
-        {&M::left, ui->linksed},         {&M::right, ui->rechtsed},
-        {&M::top, ui->obened},           {&M::bottom, ui->untened},
-        {&M::partLeft, ui->TeilLinksed}, {&M::partBottom, ui->TeilUntenEd},
+        {&M::left, ui->linksed},
+        {&M::right, ui->rechtsed},
+        {&M::top, ui->obened},
+        {&M::bottom, ui->untened},
+        {&M::partLeft, ui->TeilLinksed},
+        {&M::partBottom, ui->TeilUntenEd},
         {&M::crossPiece, ui->QuerEd},
     }};
 }
