@@ -2,6 +2,7 @@
 
 #include "geometry/reading.h"
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -52,6 +53,11 @@ struct SetProblem {
     // metres, where the reason concerns it.
     std::optional<double> diagonal;
 };
+
+// A reason with the lengths the set holds for these readings.
+SetProblem MakeProblem(ProblemReason reason, const Measurements& m,
+                       std::initializer_list<Reading> readings,
+                       std::optional<double> diagonal = std::nullopt);
 
 // Why the calculation of angle, diagonal and area fails for this set, or
 // empty when it succeeds. Names the first of the reasons above that holds,
