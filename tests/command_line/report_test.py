@@ -69,8 +69,8 @@ class ReportCommandLine(unittest.TestCase):
         done = self.run_parzello("--report", self.file())
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(done.stderr, "")
-        for part in ("Bandmaß: unbekannt; Ablesen und Anlegen: ± 0,01 m",
-                     "Fläche: 400,0 ± ", "Winkel unten links: ",
+        self.assertRegex(done.stdout, r"Fläche: 400,\d+ ± 0,\d+ m² \(95 %: 399,\d+ bis 400,\d+ m²\)")
+        for part in ("Bandmaß: unbekannt; Ablesen und Anlegen: ± 0,01 m", "Winkel unten links: ",
                      "Woher die Unsicherheit der Fläche kommt", "Rat: ",
                      "Am meisten bringt: "):
             self.assertIn(part, done.stdout)
@@ -79,7 +79,7 @@ class ReportCommandLine(unittest.TestCase):
         done = self.run_parzello("--report", self.file(), "--tolerance", "0.02",
                                  language="en_US.UTF-8")
         self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertIn("Fläche: 400.0 ± ", done.stdout)
+        self.assertRegex(done.stdout, r"Fläche: 400\.\d+ ± 0\.\d+ m²")
         self.assertIn("Ablesen und Anlegen: ± 0.02 m", done.stdout)
         refused = self.run_parzello("--report", self.file(), "--tolerance", "0,02",
                                     language="en_US.UTF-8")
