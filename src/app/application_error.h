@@ -20,8 +20,7 @@ QString MessageWithFullStop(const QString& message);
 
 // Runs code and returns the message of the error it raised, if any. For code
 // that Qt calls in the middle of painting, where no box may open yet.
-template <typename Handler>
-std::optional<QString> ErrorMessageOf(Handler&& handler)
+template <typename Handler> std::optional<QString> ErrorMessageOf(Handler&& handler)
 {
     try {
         std::forward<Handler>(handler)();
@@ -35,8 +34,7 @@ std::optional<QString> ErrorMessageOf(Handler&& handler)
 
 // Runs an event handler so that no exception ever leaves it into Qt: any
 // error goes to the application-wide handler instead.
-template <typename Handler>
-void RunGuarded(QWidget* parent, Handler&& handler)
+template <typename Handler> void RunGuarded(QWidget* parent, Handler&& handler)
 {
     if (const std::optional<QString> message = ErrorMessageOf(std::forward<Handler>(handler)))
         ShowApplicationError(parent, *message);

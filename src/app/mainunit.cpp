@@ -2,6 +2,7 @@
 
 #include "app/accuracy_window.h"
 #include "app/application_error.h"
+#include "app/dropped_calculation_file.h"
 #include "app/print_job.h"
 #include "controls/decimal_separator.h"
 #include "controls/file_dialog.h"
@@ -21,11 +22,16 @@
 #include "plan/screen_target.h"
 #include "ui_mainunit.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
+#include <QShortcut>
 
 #include <algorithm>
 #include <iterator>
@@ -72,6 +78,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
                   logicalDpiY(),
                   {windowText.red(), windowText.green(), windowText.blue()}};
     ConnectHandlers();
+    ConnectShortcuts();
+    // A calculation file dropped anywhere on the window opens; the edits
+    // would otherwise take a dropped file's name or any text as typed input.
+    setAcceptDrops(true);
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->setAcceptDrops(false);
     FormCreate();
 }
 
@@ -100,6 +112,37 @@ void TMainForm::ConnectHandlers()
     ui->PaintBox1->setPaintHandler([this](QPainter& painter) {
         ReportPlanError(ErrorMessageOf([this, &painter] { PaintBox1Paint(painter); }));
     });
+}
+
+// The desktop's standard keys, beside the mnemonics of the form. Parzello has
+// no plain Save, so the key for Save runs Save as. Where the desktop's scheme
+// has no key to quit (as on Windows, where Alt+F4 closes), Ctrl+Q quits.
+void TMainForm::ConnectShortcuts()
+{
+    const auto shortcut = [this](const QList<QKeySequence>& keys, auto handler) {
+        auto* keysShortcut = new QShortcut(this);
+        keysShortcut->setKeys(keys);
+        connect(keysShortcut, &QShortcut::activated, this, handler);
+    };
+    const auto standard = [](QKeySequence::StandardKey key) {
+        return QKeySequence::keyBindings(key);
+    };
+    shortcut(standard(QKeySequence::Open), [this] { ui->SpeedButton1->click(); });
+    shortcut(standard(QKeySequence::Save), [this] { ui->SpeedButton2->click(); });
+    shortcut(standard(QKeySequence::Print), [this] { PrintFromEitherTab(); });
+    const QList<QKeySequence> quitKeys = standard(QKeySequence::Quit);
+    shortcut(quitKeys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)}
+                                : quitKeys,
+             [this] { close(); });
+}
+
+// The printed plan uses the results, so from the input tab the result tab is
+// shown first, which calculates, as "Berechnen" does.
+void TMainForm::PrintFromEitherTab()
+{
+    if (ui->PageControl1->currentIndex() == inputTab)
+        ui->RenderBtn->click();
+    ui->DurckBtn->click();
 }
 
 void TMainForm::FormCreate()
@@ -266,6 +309,25 @@ void TMainForm::ClickDefaultButtonOfVisibleTab()
         ui->RenderBtn->click();
     else
         ui->DurckBtn->click();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData() && DroppedCalculationFile(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+// Opens once the drop is over, so that a message box does not hold up the
+// program the file came from.
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> name =
+        event->mimeData() ? DroppedCalculationFile(*event->mimeData()) : std::nullopt;
+    if (!name)
+        return;
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(
+        this, [this, name = *name] { OpenCalculationFile(name); }, Qt::QueuedConnection);
 }
 
 void TMainForm::changeEvent(QEvent* event)

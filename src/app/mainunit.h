@@ -57,6 +57,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
@@ -75,6 +77,8 @@ private:
     void DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners);
 
     void ConnectHandlers();
+    void ConnectShortcuts();
+    void PrintFromEitherTab();
     geometry::Measurements ReadMeasurements() const;
     using LengthInputTable =
         std::array<std::pair<double geometry::Measurements::*, NumericSpinEdit*>, 7>;
