@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 
@@ -17,14 +18,17 @@
 
 namespace {
 
-// The sections as paragraphs under their headings.
+// The sections as paragraphs under their headings, set close together so
+// that the whole report fits the window.
 QString AsHtml(const QList<report::ReportSection>& sections)
 {
     QString html;
     for (const report::ReportSection& section : sections) {
-        html += QStringLiteral("<h4>%1</h4>").arg(section.heading.toHtmlEscaped());
+        html += QStringLiteral("<p style=\"margin-top:8px; margin-bottom:2px\"><b>%1</b></p>")
+                    .arg(section.heading.toHtmlEscaped());
         for (const QString& line : section.lines)
-            html += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
+            html +=
+                QStringLiteral("<p style=\"margin:0 0 2px 0\">%1</p>").arg(line.toHtmlEscaped());
     }
     return html;
 }
@@ -78,6 +82,22 @@ void AccuracyWindow::showEvent(QShowEvent* event)
 {
     UpdateReport();
     QWidget::showEvent(event);
+}
+
+// Beside the main window where the screen has room, so that the inputs stay
+// in view while the figures follow them; elsewhere the window manager
+// decides.
+void AccuracyWindow::PlaceBeside(const QWidget& mainWindow)
+{
+    const QRect screen = mainWindow.screen()->availableGeometry();
+    const QRect main = mainWindow.frameGeometry();
+    constexpr int gap = 8;
+    const QPoint right(main.right() + gap, main.top());
+    const QPoint left(main.left() - gap - width(), main.top());
+    if (screen.contains(QRect(right, size())))
+        move(right);
+    else if (screen.contains(QRect(left, size())))
+        move(left);
 }
 
 void AccuracyWindow::changeEvent(QEvent* event)

@@ -32,6 +32,8 @@ public:
     // A measurement in the main window changed.
     void MeasurementsChanged();
 
+    void PlaceBeside(const QWidget& mainWindow);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

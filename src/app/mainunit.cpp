@@ -214,6 +214,7 @@ void TMainForm::OpenAccuracyWindow()
         for (const auto& [length, input] : LengthInputs())
             connect(input->lineEdit(), &QLineEdit::textChanged, accuracyWindow_,
                     &AccuracyWindow::MeasurementsChanged);
+        accuracyWindow_->PlaceBeside(*this);
     }
     accuracyWindow_->show();
     accuracyWindow_->raise();

@@ -10,27 +10,27 @@ namespace report {
 QList<ReportSection> AccuracyReportText::Sections(const geometry::AccuracyRequest& request,
                                                   const geometry::AccuracyReport& report) const
 {
-    QList<ReportSection> sections{Assumptions(request.tape)};
+    QList<ReportSection> sections;
     if (!report.negativeReadings.empty()) {
         ReportSection warning{tr("Achtung"), {}};
         for (const geometry::ReadingLength& negative : report.negativeReadings)
             warning.lines << ProblemText(numbers_).NegativeReading(negative);
         sections << warning;
     }
-    if (report.problem) {
+    if (report.problem)
         sections << ReportSection{tr("Berechnung nicht möglich"),
                                   {ProblemText(numbers_).Of(*report.problem)}};
-        return sections;
+    if (report.figures) {
+        // What the user came for first, why it is so last.
+        sections << Figures(*report.figures);
+        if (!report.checks.empty())
+            sections << Checks(request, report.checks);
+        if (report.officialArea)
+            sections << OfficialArea(*report.officialArea, report.figures->area);
+        sections << Help(report.advice, report.plan, report.figures->area)
+                 << Contributions(*report.figures);
     }
-    if (!report.figures)
-        return sections;
-    sections << Figures(*report.figures) << Contributions(*report.figures, report.advice);
-    if (!report.plan.empty())
-        sections << Plan(report.plan, report.figures->area);
-    if (!report.checks.empty())
-        sections << Checks(request, report.checks);
-    if (report.officialArea)
-        sections << OfficialArea(*report.officialArea, report.figures->area);
+    sections << Assumptions(request.tape);
     return sections;
 }
 
@@ -126,8 +126,7 @@ QString AccuracyReportText::EstimateLine(const QString& label, const geometry::E
              numbers_.Fixed(shown.value + shown.expanded, shown.decimals));
 }
 
-ReportSection AccuracyReportText::Contributions(const geometry::PropagatedFigures& figures,
-                                                const std::optional<geometry::Advice>& advice) const
+ReportSection AccuracyReportText::Contributions(const geometry::PropagatedFigures& figures) const
 {
     ReportSection section{tr("Woher die Unsicherheit der Fläche kommt"), {}};
     for (const geometry::AreaContribution& contribution : figures.contributions) {
@@ -136,8 +135,6 @@ ReportSection AccuracyReportText::Contributions(const geometry::PropagatedFigure
                                    : tr("Längenfehler des Bandmaßes (allen Maßen gemeinsam)");
         section.lines << source + QStringLiteral(": ") + numbers_.Percent(contribution.share);
     }
-    if (advice)
-        section.lines << AdviceText(*advice);
     return section;
 }
 
@@ -161,16 +158,20 @@ QString AccuracyReportText::AdviceText(const geometry::Advice& advice)
               "besseren Klasse hilft mehr als jedes wiederholte Maß.");
 }
 
-ReportSection AccuracyReportText::Plan(const std::vector<geometry::PlannedEffort>& plan,
+ReportSection AccuracyReportText::Help(const std::optional<geometry::Advice>& advice,
+                                       const std::vector<geometry::PlannedEffort>& plan,
                                        const geometry::Estimate& area) const
 {
+    ReportSection section{tr("Was am meisten hilft"), {}};
+    if (advice)
+        section.lines << AdviceText(*advice);
+    if (plan.empty())
+        return section;
     const int decimals = geometry::RoundForDisplay(area).decimals;
     const geometry::PlannedEffort& best = plan.front();
-    ReportSection section{
-        tr("Was eine weitere Messung bringt"),
-        {tr("Am meisten bringt: %1 (± %2 m² statt ± %3 m²).")
-             .arg(EffortText(best), numbers_.Fixed(best.areaUncertainty, decimals),
-                  numbers_.Fixed(area.uncertainty, decimals))}};
+    section.lines << tr("Am meisten bringt: %1 (± %2 m² statt ± %3 m²).")
+                         .arg(EffortText(best), numbers_.Fixed(best.areaUncertainty, decimals),
+                              numbers_.Fixed(area.uncertainty, decimals));
     for (auto effort = plan.begin() + 1; effort != plan.end(); ++effort)
         section.lines << tr("Danach: %1 (± %2 m²).")
                              .arg(EffortText(*effort),

@@ -35,9 +35,10 @@ public:
 private:
     ReportSection Assumptions(const geometry::TapeModel& tape) const;
     ReportSection Figures(const geometry::PropagatedFigures& figures) const;
-    ReportSection Contributions(const geometry::PropagatedFigures& figures,
-                                const std::optional<geometry::Advice>& advice) const;
-    ReportSection Plan(const std::vector<geometry::PlannedEffort>& plan,
+    ReportSection Contributions(const geometry::PropagatedFigures& figures) const;
+    // The advice and the planner's ranking.
+    ReportSection Help(const std::optional<geometry::Advice>& advice,
+                       const std::vector<geometry::PlannedEffort>& plan,
                        const geometry::Estimate& area) const;
     ReportSection Checks(const geometry::AccuracyRequest& request,
                          const std::vector<geometry::CheckOutcome>& checks) const;

@@ -55,7 +55,7 @@ private slots:
     void negativeReadingIsWarnedAboutBesideTheProblem();
     void figuresShowValueUncertaintyAndRangeInTheLocalesFormat_data();
     void figuresShowValueUncertaintyAndRangeInTheLocalesFormat();
-    void contributionsAdviceAndPlanInOrder();
+    void adviceThenPlanThenContributionsInOrder();
     void poorlyShapedTriangleIsWarnedAbout();
     void verdicts_data();
     void verdicts();
@@ -199,7 +199,7 @@ void AccuracyReportTextTest::figuresShowValueUncertaintyAndRangeInTheLocalesForm
         QVERIFY2(shown.contains(line), qPrintable(shown.join('\n')));
 }
 
-void AccuracyReportTextTest::contributionsAdviceAndPlanInOrder()
+void AccuracyReportTextTest::adviceThenPlanThenContributionsInOrder()
 {
     geometry::AccuracyReport report;
     report.figures = StartFigures();
@@ -210,15 +210,18 @@ void AccuracyReportTextTest::contributionsAdviceAndPlanInOrder()
     const QString text = report::AccuracyReportText::PlainText(
         report::AccuracyReportText(german).Sections({}, report));
 
-    const QStringList inOrder{"Querstück: 52 %",
-                              "Teilstück links: 20 %",
-                              "Seitenlänge unten: 3 %",
-                              "Längenfehler des Bandmaßes (allen Maßen gemeinsam): unter 1 %",
+    const QStringList inOrder{"Was am meisten hilft",
                               "Rat: Am meisten kommt es auf das Maß „Querstück“ an",
                               "Am meisten bringt: Querstück zweimal messen (± 0,15 m² statt "
                               "± 0,23 m²).",
                               "Danach: Dreieck an der Ecke mit doppelt so langen Teilstücken "
-                              "messen (± 0,20 m²)."};
+                              "messen (± 0,20 m²).",
+                              "Woher die Unsicherheit der Fläche kommt",
+                              "Querstück: 52 %",
+                              "Teilstück links: 20 %",
+                              "Seitenlänge unten: 3 %",
+                              "Längenfehler des Bandmaßes (allen Maßen gemeinsam): unter 1 %",
+                              "Annahmen"};
     qsizetype from = 0;
     for (const QString& part : inOrder) {
         const qsizetype at = text.indexOf(part, from);
