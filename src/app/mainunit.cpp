@@ -9,7 +9,6 @@
 #include "files/calculation_file_layout.h"
 #include "files/calculation_file_reader.h"
 #include "files/save_calculation_file.h"
-#include "geometry/chosen_corners.h"
 #include "geometry/corner_search.h"
 #include "geometry/measurements.h"
 #include "geometry/number_text.h"
@@ -26,6 +25,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -63,6 +63,10 @@ constexpr int labelFontPixelHeight = 15;
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainForm)
 {
     ui->setupUi(this);
+    // A label shows its picture as loaded; through an icon it is the drawing
+    // at twice the size where the screen is scaled beyond 100 %.
+    ui->Image1->setPixmap(QIcon(QStringLiteral(":/images/illustration.png"))
+                              .pixmap(ui->Image1->size(), devicePixelRatioF()));
     move(192, 114);
     const QString calculationFiles = tr("Berechnungsdateien (*.ber)");
     OpenDialog1 =
@@ -151,6 +155,7 @@ void TMainForm::FormCreate()
     const geometry::WholeDegreeTables tables = geometry::MakeWholeDegreeTables();
     FSinTable = tables.sine;
     FCosTable = tables.cosine;
+    FCornerCache.emplace(tables);
 }
 
 void TMainForm::RenderBtnClick()
@@ -253,8 +258,7 @@ geometry::TPlanCorners TMainForm::FindTopRightCorner()
 {
     FCornerX = geometry::cornerNotFound.X;
     FCornerY = geometry::cornerNotFound.Y;
-    const geometry::TPlanCorners corners =
-        geometry::ChooseCorners(ReadMeasurements(), FAngle, {FSinTable, FCosTable}).drawn;
+    const geometry::TPlanCorners corners = FCornerCache->Choose(ReadMeasurements(), FAngle).drawn;
     FCornerX = corners.TopRight.X;
     FCornerY = corners.TopRight.Y;
     return corners;

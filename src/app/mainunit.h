@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/corner_cache.h"
 #include "geometry/plan_corners.h"
 #include "geometry/whole_degree_tables.h"
 #include "plan/font_description.h"
@@ -104,6 +105,9 @@ private:
     double FAngle = 0.0;
     geometry::WholeDegreeTable FSinTable{};
     geometry::WholeDegreeTable FCosTable{};
+    // The corners of the last paint or print, searched again only when a
+    // side or the angle has changed; made with the tables.
+    std::optional<geometry::CornerCache> FCornerCache;
 
     // The plan's label font, the one that FontDialog1 holds; the dialog is
     // never opened, so it never changes.

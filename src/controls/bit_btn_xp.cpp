@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QStyle>
@@ -23,8 +24,10 @@ TBitBtnXP::TBitBtnXP(QWidget* parent)
     : QPushButton(parent), FEscapeShortcut(new QShortcut(QKeySequence(Qt::Key_Escape), this))
 {
     FButtonGlyph.setOnGlyphChange([this] { update(); });
-    // A focused button takes Enter itself, as the platform's buttons do.
-    setAutoDefault(true);
+    // Qt's auto-default buttons turn default on focus and drop the flag on
+    // leaving it outside a dialog, so Default would change without its
+    // setter; the focused button takes Enter in keyPressEvent instead.
+    setAutoDefault(false);
     resize(75, 25);
 
     FEscapeShortcut->setContext(Qt::WindowShortcut);
@@ -257,6 +260,17 @@ bool TBitBtnXP::event(QEvent* event)
     return QPushButton::event(event);
 }
 
+// A focused button takes Enter itself, as the platform's buttons do.
+void TBitBtnXP::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void TBitBtnXP::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -275,8 +289,8 @@ void TBitBtnXP::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::ButtonText));
     try {
-        FButtonGlyph.Draw(painter, content, text(), FGlyphLayout, FGlyphMargin, FGlyphSpacing,
-                          look, layoutDirection());
+        FButtonGlyph.Draw(painter, content, text(), FGlyphLayout, FGlyphMargin, FGlyphSpacing, look,
+                          layoutDirection());
     } catch (const std::invalid_argument&) {
         // A glyph narrower than its cell count cannot be cut. The error must
         // not leave a paint event, and a message box here would come back
@@ -303,7 +317,7 @@ void TBitBtnXP::DrawFace(QPainter& painter, QRect& rect, bool pressed, bool focu
             DrawClassicPressedFace(painter, rect);
         rect.adjust(1, 1, -1, -1);
     } else if (themed) {
-        const ThemedFaceState state = !isEnabled()                ? ThemedFaceState::Disabled
+        const ThemedFaceState state = !isEnabled()               ? ThemedFaceState::Disabled
                                       : (FActiveLook || focused) ? ThemedFaceState::Normal
                                                                  : ThemedFaceState::Unspecified;
         DrawThemedFace(painter, *this, rect, state);
