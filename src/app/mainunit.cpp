@@ -24,6 +24,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -61,6 +62,10 @@ constexpr int labelFontPixelHeight = 15;
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainForm)
 {
     ui->setupUi(this);
+    // A label shows its picture as loaded; through an icon it is the drawing
+    // at twice the size where the screen is scaled beyond 100 %.
+    ui->Image1->setPixmap(QIcon(QStringLiteral(":/images/illustration.png"))
+                              .pixmap(ui->Image1->size(), devicePixelRatioF()));
     move(192, 114);
     const QString calculationFiles = tr("Berechnungsdateien (*.ber)");
     OpenDialog1 =
@@ -242,6 +247,11 @@ geometry::TPlanCorners TMainForm::FindTopRightCorner()
 
 void TMainForm::DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners)
 {
+    plan::DrawPlan(target, corners, CurrentPlanContent());
+}
+
+plan::PlanContent TMainForm::CurrentPlanContent() const
+{
     const geometry::Measurements sides = ReadMeasurements();
     plan::PlanContent content;
     content.left = sides.left;
@@ -250,12 +260,12 @@ void TMainForm::DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanC
     content.right = sides.right;
     content.diagonal = FDiagonal;
     content.angleDegrees = FAngleDegrees;
-    content.area = FArea;
     content.showDiagonal = ui->ShowDiagonal->isChecked();
     content.heading = ui->captionEd->text().toStdString();
+    content.areaLine = tr("Die Grundfläche beträgt %1").arg(ResultText(FArea, " m²")).toStdString();
     content.labelFont = FLabelFont;
     content.decimalSeparator = FDecimalSeparator;
-    plan::DrawPlan(target, corners, content);
+    return content;
 }
 
 geometry::Measurements TMainForm::ReadMeasurements() const
