@@ -66,6 +66,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     // at twice the size where the screen is scaled beyond 100 %.
     ui->Image1->setPixmap(QIcon(QStringLiteral(":/images/illustration.png"))
                               .pixmap(ui->Image1->size(), devicePixelRatioF()));
+    // uic takes only the size from the form; the window opens at its designed place too.
     move(192, 114);
     const QString calculationFiles = tr("Berechnungsdateien (*.ber)");
     OpenDialog1 =
