@@ -341,6 +341,24 @@ void TMainForm::dropEvent(QDropEvent* event)
         this, [this, name = *name] { OpenCalculationFile(name); }, Qt::QueuedConnection);
 }
 
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!FHeightFitted)
+        FitTheHeightAsDesigned();
+    FHeightFitted = true;
+}
+
+// The designed window leaves each tab sheet 358 pixels: the result panel's
+// 97 above the scroll box, whose 2-pixel border holds a paint box 257 high.
+// How much the tab strip takes depends on the style and its font, so the
+// height is fitted once the window is laid out, before it first appears.
+void TMainForm::FitTheHeightAsDesigned()
+{
+    constexpr int designedSheetHeight = 358;
+    resize(width(), height() + designedSheetHeight - ui->PageControl1->currentWidget()->height());
+}
+
 void TMainForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
