@@ -14,6 +14,7 @@
 
 class QPainter;
 
+class AccuracyWindow;
 class FileDialog;
 class NumericSpinEdit;
 
@@ -61,6 +62,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -75,6 +77,7 @@ private:
     void ShowDiagonalClick();
     void captionEdChange();
     void DurckBtnClick();
+    void OpenAccuracyWindow();
 
     geometry::TPlanCorners FindTopRightCorner();
     void DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners);
@@ -91,10 +94,13 @@ private:
     void ClickDefaultButtonOfVisibleTab();
     void RedrawPlan();
     void ReportPlanError(const std::optional<QString>& error);
+    void FitTheHeightAsDesigned();
 
     std::unique_ptr<Ui::TMainForm> ui;
     FileDialog* OpenDialog1 = nullptr;
     FileDialog* SaveDialog1 = nullptr;
+    // Made on first use, so that it costs nothing at start.
+    AccuracyWindow* accuracyWindow_ = nullptr;
     char FDecimalSeparator = '.';
 
     double FDiagonal = 0.0;
@@ -114,4 +120,7 @@ private:
     plan::FontDescription FLabelFont;
     // The error the last plan drawing failed with, empty after a success.
     QString FLastPlanError;
+    // Whether the window has had its designed height, which is fitted once,
+    // when it is first shown.
+    bool FHeightFitted = false;
 };

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QtEndian>
 
 #include <cmath>
 #include <functional>
@@ -41,6 +42,7 @@ private slots:
     void fileSavedInEnglishOpensInGerman();
     void openSetsTwoDecimalsAndLaterSavesThem();
     void openingWhatWasSavedChangesNothingToRedraw();
+    void headingOfAnyLengthComesBackWhole();
     void damagedFileKeepsWhatWasReadBeforeTheBreak_data();
     void damagedFileKeepsWhatWasReadBeforeTheBreak();
     void fileThatCannotBeOpenedChangesNothing_data();
@@ -177,8 +179,13 @@ void FileCommandsTest::openSetsTwoDecimalsAndLaterSavesThem()
 {
     ModalBoxWatcher watcher;
     files::CalculationSet set;
-    set.lengths = {.left = 20, .right = -3.5, .top = 0, .bottom = 20.004,
-                   .partLeft = 10, .partBottom = 10, .crossPiece = std::sqrt(200.0)};
+    set.lengths = {.left = 20,
+                   .right = -3.5,
+                   .top = 0,
+                   .bottom = 20.004,
+                   .partLeft = 10,
+                   .partBottom = 10,
+                   .crossPiece = std::sqrt(200.0)};
     set.heading = "Grundflächenberechnung";
     QVERIFY(files::SaveCalculationFile(path(QStringLiteral("root.ber")).toStdString(), set));
 
@@ -207,6 +214,34 @@ void FileCommandsTest::openingWhatWasSavedChangesNothingToRedraw()
     QCOMPARE(inputTexts(), startInputTexts);
     QCOMPARE(switchChanges.count(), 0);
     QCOMPARE(headingChanges.count(), 0);
+    QVERIFY(watcher.boxes().isEmpty());
+}
+
+// Far beyond the 32,767 characters at which a text field cuts by default.
+void FileCommandsTest::headingOfAnyLengthComesBackWhole()
+{
+    ModalBoxWatcher watcher;
+    QByteArray heading;
+    while (heading.size() < 100000)
+        heading +=
+            QByteArray::fromHex("466C7572737475 FC 636B20") + QByteArray::number(heading.size());
+    heading.truncate(100000);
+    QByteArray file = OtherFile().first(57);
+    const qint32 length = qToLittleEndian(qint32(heading.size()));
+    file += QByteArray(reinterpret_cast<const char*>(&length), sizeof length) + heading;
+    write(QStringLiteral("long.ber"), file);
+
+    open(QStringLiteral("long.ber"));
+    QCOMPARE(child<QLineEdit>("captionEd")->text().size(), 100000);
+    saveAs(QStringLiteral("again.ber"));
+    QCOMPARE(contentOf(QStringLiteral("again.ber")), file);
+
+    // Typed to the end of such a heading, a letter is kept too.
+    QLineEdit* headingField = child<QLineEdit>("captionEd");
+    headingField->setFocus();
+    headingField->end(false);
+    QTest::keyClick(headingField, Qt::Key_X);
+    QCOMPARE(headingField->text().size(), 100001);
     QVERIFY(watcher.boxes().isEmpty());
 }
 
