@@ -247,6 +247,11 @@ geometry::TPlanCorners TMainForm::FindTopRightCorner()
 
 void TMainForm::DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners)
 {
+    plan::DrawPlan(target, corners, CurrentPlanContent());
+}
+
+plan::PlanContent TMainForm::CurrentPlanContent() const
+{
     const geometry::Measurements sides = ReadMeasurements();
     plan::PlanContent content;
     content.left = sides.left;
@@ -255,12 +260,12 @@ void TMainForm::DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanC
     content.right = sides.right;
     content.diagonal = FDiagonal;
     content.angleDegrees = FAngleDegrees;
-    content.area = FArea;
     content.showDiagonal = ui->ShowDiagonal->isChecked();
     content.heading = ui->captionEd->text().toStdString();
+    content.areaLine = tr("Die Grundfläche beträgt %1").arg(ResultText(FArea, " m²")).toStdString();
     content.labelFont = FLabelFont;
     content.decimalSeparator = FDecimalSeparator;
-    plan::DrawPlan(target, corners, content);
+    return content;
 }
 
 geometry::Measurements TMainForm::ReadMeasurements() const

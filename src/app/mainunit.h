@@ -3,7 +3,7 @@
 #include "geometry/corner_cache.h"
 #include "geometry/plan_corners.h"
 #include "geometry/whole_degree_tables.h"
-#include "plan/font_description.h"
+#include "plan/plan_content.h"
 
 #include <QMainWindow>
 
@@ -48,6 +48,10 @@ public:
     double CornerX() const { return FCornerX; }
     double CornerY() const { return FCornerY; }
     double Angle() const { return FAngle; }
+
+    // What the plan shows when it is drawn now: the sides as the inputs read
+    // now, the figures of the last calculation, the heading and the area line.
+    plan::PlanContent CurrentPlanContent() const;
 
     // Opens a calculation file as "Öffnen..." does once its dialog has
     // chosen the name, with the same messages; the open dialog then proposes
