@@ -66,6 +66,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     // at twice the size where the screen is scaled beyond 100 %.
     ui->Image1->setPixmap(QIcon(QStringLiteral(":/images/illustration.png"))
                               .pixmap(ui->Image1->size(), devicePixelRatioF()));
+    // uic takes only the size from the form; the window opens at its designed place too.
     move(192, 114);
     const QString calculationFiles = tr("Berechnungsdateien (*.ber)");
     OpenDialog1 =
@@ -319,6 +320,24 @@ void TMainForm::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     QMetaObject::invokeMethod(
         this, [this, name = *name] { OpenCalculationFile(name); }, Qt::QueuedConnection);
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!FHeightFitted)
+        FitTheHeightAsDesigned();
+    FHeightFitted = true;
+}
+
+// The designed window leaves each tab sheet 358 pixels: the result panel's
+// 97 above the scroll box, whose 2-pixel border holds a paint box 257 high.
+// How much the tab strip takes depends on the style and its font, so the
+// height is fitted once the window is laid out, before it first appears.
+void TMainForm::FitTheHeightAsDesigned()
+{
+    constexpr int designedSheetHeight = 358;
+    resize(width(), height() + designedSheetHeight - ui->PageControl1->currentWidget()->height());
 }
 
 void TMainForm::changeEvent(QEvent* event)

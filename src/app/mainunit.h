@@ -61,6 +61,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -91,6 +92,7 @@ private:
     void ClickDefaultButtonOfVisibleTab();
     void RedrawPlan();
     void ReportPlanError(const std::optional<QString>& error);
+    void FitTheHeightAsDesigned();
 
     std::unique_ptr<Ui::TMainForm> ui;
     FileDialog* OpenDialog1 = nullptr;
@@ -114,4 +116,7 @@ private:
     plan::FontDescription FLabelFont;
     // The error the last plan drawing failed with, empty after a success.
     QString FLastPlanError;
+    // Whether the window has had its designed height, which is fitted once,
+    // when it is first shown.
+    bool FHeightFitted = false;
 };

@@ -130,7 +130,7 @@ private:
     void Click();
     void FollowFocus(QWidget* focused);
     void TakeOverAction();
-    void DrawFace(QPainter& painter, QRect& rect, bool pressed, bool focused) const;
+    QRect DrawFace(QPainter& painter, bool pressed, bool focused) const;
 
     QPointer<QAction> FAction;
     QShortcut* FEscapeShortcut;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -30,6 +31,7 @@ private slots:
     void aHiddenPlanStillRunsTheSearch();
     void resizingTheWindowRefitsThePlan();
     void aFailingPlanIsReportedOnceAfterItsPaint();
+    void windowOpensAsDesigned();
     void areaLineShowsTheLastAreaInTheLocalesForm_data();
     void areaLineShowsTheLastAreaInTheLocalesForm();
 
@@ -240,6 +242,17 @@ void ScreenPlanTest::aFailingPlanIsReportedOnceAfterItsPaint()
     heading->setText(QStringLiteral("Riesig 3"));
     QCoreApplication::processEvents();
     QCOMPARE(watcher.takeOnlyBox().text, QStringLiteral("Floating point overflow."));
+}
+
+// The designed window, 696 × 480 with its frame, is 688 wide inside, and
+// its result tab gives the plan the paint box of 676 × 257 that the plan's
+// worked example starts from: a room of 616 × 137 at (30, 90).
+void ScreenPlanTest::windowOpensAsDesigned()
+{
+    QCOMPARE(form_->width(), 688);
+    child<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    QCOMPARE(child<QWidget>("PaintBox1")->size(), QSize(676, 257));
+    QCOMPARE(form_->statusBar()->height(), 19);
 }
 
 void ScreenPlanTest::areaLineShowsTheLastAreaInTheLocalesForm_data()
