@@ -14,6 +14,7 @@
 
 class QPainter;
 
+class AccuracyWindow;
 class FileDialog;
 class NumericSpinEdit;
 
@@ -76,6 +77,7 @@ private:
     void ShowDiagonalClick();
     void captionEdChange();
     void DurckBtnClick();
+    void OpenAccuracyWindow();
 
     geometry::TPlanCorners FindTopRightCorner();
     void DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners);
@@ -97,6 +99,8 @@ private:
     std::unique_ptr<Ui::TMainForm> ui;
     FileDialog* OpenDialog1 = nullptr;
     FileDialog* SaveDialog1 = nullptr;
+    // Made on first use, so that it costs nothing at start.
+    AccuracyWindow* accuracyWindow_ = nullptr;
     char FDecimalSeparator = '.';
 
     double FDiagonal = 0.0;
