@@ -107,6 +107,13 @@ class ReportCommandLine(unittest.TestCase):
                                401 - report["area"]["value"])
         self.assertNotIn("checks", report)
 
+    def test_lengths_count_as_the_window_holds_them_after_opening(self):
+        exact = self.run_parzello("--report", "--json",
+                                  self.file((20, 20, 20, 20, 10, 10, math.sqrt(200)), "exact.ber"))
+        typed = self.run_parzello("--report", "--json", self.file())
+        self.assertEqual(json.loads(exact.stdout)["readings"]["crossPiece"], 14.14)
+        self.assertEqual(exact.stdout, typed.stdout)
+
     def test_check_diagonals_get_their_verdicts(self):
         fits = self.run_parzello("--report", self.file(), "--check-diagonal", "28,28",
                                  "--check-other-diagonal", "28.29")
