@@ -18,17 +18,18 @@ constexpr int tableRowHeight = 5 * mm;
 constexpr int columnGap = 5 * mm;
 
 // The seven lengths with their captions, values flush right.
-void DrawLengthTable(Canvas& canvas, SheetBox box, const SheetContent& content)
+void DrawLengthTable(Canvas& canvas, SheetBox box, const TrueScalePlot& plot,
+                     const SheetTexts& texts)
 {
-    const geometry::Measurements& m = content.lengths;
+    const geometry::Measurements& m = plot.lengths;
     const double values[] = {m.left,     m.right,      m.top,       m.bottom,
                              m.partLeft, m.partBottom, m.crossPiece};
     const int right = box.left + box.width;
     for (int row = 0; row < 7; ++row) {
         const int top = box.top + row * tableRowHeight;
         const std::string value =
-            geometry::FormatGeneral(values[row], content.plan.decimalSeparator) + " m";
-        canvas.TextOut(box.left, top, content.texts.captions[row]);
+            geometry::FormatGeneral(values[row], plot.content.decimalSeparator) + " m";
+        canvas.TextOut(box.left, top, texts.captions[row]);
         canvas.TextOut(right - canvas.TextWidth(value), top, value);
     }
 }
@@ -36,25 +37,25 @@ void DrawLengthTable(Canvas& canvas, SheetBox box, const SheetContent& content)
 } // namespace
 
 void DrawTrueScaleSheet(Canvas& canvas, const Paper& paper, int denominator,
-                        const geometry::TPlanCorners& corners, const SheetContent& content)
+                        const TrueScalePlot& plot, const SheetTexts& texts)
 {
     const SheetExtent sheet = ExtentOf(paper);
     const TPoint heading{sheetMargin, sheetMargin};
     const TPoint areaLine{sheetMargin, sheetMargin + areaLineTop};
-    DrawPlacedPlan(canvas, PlacedOnSheet(corners, PlotRoomOf(sheet), denominator), heading,
-                   areaLine, content.plan);
+    DrawPlacedPlan(canvas, PlacedOnSheet(plot.corners, PlotRoomOf(sheet), denominator), heading,
+                   areaLine, plot.content);
 
     const SheetBox footer = FooterOf(sheet);
     const int halfWidth = footer.width / 2;
     canvas.SetFontSize(textPoints);
-    canvas.TextOut(footer.left, footer.top, content.texts.scale);
+    canvas.TextOut(footer.left, footer.top, texts.scale);
     DrawScaleBar(canvas, {footer.left, footer.top + scaleBarTop}, denominator);
-    canvas.TextOut(footer.left, footer.top + printNoteTop, content.texts.printNote);
-    canvas.TextOut(footer.left, footer.top + dateTop, content.texts.date);
+    canvas.TextOut(footer.left, footer.top + printNoteTop, texts.printNote);
+    canvas.TextOut(footer.left, footer.top + dateTop, texts.date);
     DrawLengthTable(
         canvas,
         {footer.left + halfWidth + columnGap, footer.top, halfWidth - columnGap, footer.height},
-        content);
+        plot, texts);
 }
 
 } // namespace plan

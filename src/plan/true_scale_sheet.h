@@ -1,10 +1,8 @@
 #pragma once
 
-#include "geometry/measurements.h"
-#include "geometry/plan_corners.h"
 #include "plan/canvas.h"
 #include "plan/paper.h"
-#include "plan/plan_content.h"
+#include "plan/true_scale_plot.h"
 
 #include <array>
 #include <string>
@@ -21,13 +19,6 @@ struct SheetTexts {
     std::array<std::string, 7> captions;
 };
 
-// Everything the sheet shows besides the corners.
-struct SheetContent {
-    PlanContent plan;
-    geometry::Measurements lengths;
-    SheetTexts texts;
-};
-
 // Draws one sheet of the paper in sheet units: the heading and the area line
 // at the top, the plot at 1:N centred in its room with the labels of the
 // screen plan, and at the bottom the ratio, the scale bar, the note on
@@ -35,6 +26,6 @@ struct SheetContent {
 // exact ones; whether they fit at that scale is the caller's question
 // (FitsAt). The caller has made the brush white.
 void DrawTrueScaleSheet(Canvas& canvas, const Paper& paper, int denominator,
-                        const geometry::TPlanCorners& corners, const SheetContent& content);
+                        const TrueScalePlot& plot, const SheetTexts& texts);
 
 } // namespace plan

@@ -1,10 +1,10 @@
-#include "geometry/chosen_corners.h"
-#include "geometry/plot_calculation.h"
+#include "geometry/float_errors.h"
 #include "plan/map_scale.h"
 #include "plan/paper.h"
 #include "plan/recording_canvas.h"
 #include "plan/scale_bar.h"
 #include "plan/sheet_layout.h"
+#include "plan/true_scale_plot.h"
 #include "plan/true_scale_sheet.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +25,18 @@ constexpr Paper a4Landscape{PaperSize::A4, Orientation::Landscape};
 
 const Measurements startValues{20, 20, 20, 20, 10, 10, 14.14};
 
+PlanContent Presentation(bool showDiagonal = true)
+{
+    PlanContent presentation;
+    presentation.showDiagonal = showDiagonal;
+    presentation.heading = "Grundflächenberechnung";
+    presentation.labelFont = {"Arial", 15, 96, black};
+    return presentation;
+}
+
 TPlanCorners ExactCorners(const Measurements& m)
 {
-    const geometry::PlotCalculation calculation(m);
-    return *geometry::ChooseCorners(m, calculation.Angle(), geometry::MakeWholeDegreeTables())
-                .exact;
+    return CalculateTrueScalePlot(m, Presentation()).corners;
 }
 
 TPlanCorners Square(double side)
@@ -43,23 +50,11 @@ RecordingCanvas::TextExtent TenPerCharacter(const std::string& text, const FontD
     return {static_cast<int>(text.size()) * 10, 300};
 }
 
-SheetContent StartContent()
-{
-    SheetContent content;
-    content.plan.left = content.plan.right = content.plan.top = content.plan.bottom = 20;
-    content.plan.diagonal = 28.28;
-    content.plan.angleDegrees = 90;
-    content.plan.area = 400;
-    content.plan.heading = "Grundflächenberechnung";
-    content.plan.labelFont = {"Arial", 15, 96, black};
-    content.lengths = startValues;
-    content.texts = {
-        "Maßstab 1:200",
-        "In Originalgröße drucken",
-        "17.12.2026",
-        {"links:", "rechts:", "oben:", "unten:", "Teil links:", "Teil unten:", "Quer:"}};
-    return content;
-}
+const SheetTexts sheetTexts{
+    "Maßstab 1:200",
+    "In Originalgröße drucken",
+    "17.12.2026",
+    {"links:", "rechts:", "oben:", "unten:", "Teil links:", "Teil unten:", "Quer:"}};
 
 double Length(const RecordingCanvas::Line& line)
 {
@@ -183,9 +178,8 @@ TEST(TrueScaleSheet, SidesMeasureTrueAtTheScale)
     };
     for (const Case& c : cases) {
         RecordingCanvas canvas(sheetDotsPerInch, TenPerCharacter);
-        SheetContent content = StartContent();
-        content.plan.showDiagonal = false;
-        DrawTrueScaleSheet(canvas, c.paper, c.scale, ExactCorners(c.m), content);
+        DrawTrueScaleSheet(canvas, c.paper, c.scale,
+                           CalculateTrueScalePlot(c.m, Presentation(false)), sheetTexts);
 
         // Bottom, left, top, right: the first four lines are the outline.
         const double perMetre = SheetUnitsPerMetre(c.scale);
@@ -200,7 +194,9 @@ TEST(TrueScaleSheet, SidesMeasureTrueAtTheScale)
 TEST(TrueScaleSheet, PlotIsCentredInItsRoomAndTheFooterHoldsTheTable)
 {
     RecordingCanvas canvas(sheetDotsPerInch, TenPerCharacter);
-    DrawTrueScaleSheet(canvas, a4Portrait, 200, Square(20), StartContent());
+    TrueScalePlot square = CalculateTrueScalePlot(startValues, Presentation());
+    square.corners = Square(20);
+    DrawTrueScaleSheet(canvas, a4Portrait, 200, square, sheetTexts);
 
     // 100 mm across in the room from 15 to 195 mm; 100 mm down between the
     // header ending at 35 mm and the footer starting at 242 mm.
@@ -228,6 +224,29 @@ TEST(TrueScaleSheet, PlotIsCentredInItsRoomAndTheFooterHoldsTheTable)
     const RecordingCanvas::Text* cross = FindText(canvas, "14,14 m");
     ASSERT_NE(cross, nullptr);
     EXPECT_EQ(cross->position, (TPoint{19500 - 70, 24200 + 6 * 500}));
+}
+
+TEST(TrueScalePlot, CalculatesAfreshWithTheExactCorners)
+{
+    const TrueScalePlot plot = CalculateTrueScalePlot(startValues, Presentation());
+    EXPECT_EQ(plot.content.area, 400.0);
+    EXPECT_EQ(plot.content.diagonal, 28.28);
+    EXPECT_EQ(plot.content.angleDegrees, 90.0);
+    EXPECT_EQ(plot.content.heading, "Grundflächenberechnung");
+    // The exact top-right corner lies 20 m from both its neighbours.
+    const TPlanCorners& c = plot.corners;
+    EXPECT_NEAR(std::hypot(c.TopRight.X - c.TopLeft.X, c.TopRight.Y - c.TopLeft.Y), 20.0, 1e-9);
+    EXPECT_NEAR(std::hypot(c.TopRight.X - c.BottomRight.X, c.TopRight.Y), 20.0, 1e-9);
+}
+
+TEST(TrueScalePlot, AnImpossibleSetRaisesTheCalculationsError)
+{
+    Measurements crossTooLong = startValues;
+    crossTooLong.crossPiece = 25;
+    EXPECT_THROW(CalculateTrueScalePlot(crossTooLong, Presentation()), geometry::InvalidOperation);
+    Measurements noPart = startValues;
+    noPart.partLeft = 0;
+    EXPECT_THROW(CalculateTrueScalePlot(noPart, Presentation()), geometry::DivisionByZero);
 }
 
 } // namespace
