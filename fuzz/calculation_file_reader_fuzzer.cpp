@@ -1,6 +1,7 @@
 // Any bytes given to the calculation-file reader end in a complete set that
 // matches them, or in "Read beyond end of file" where they fall short; never
 // in a crash, a hang or an allocation out of proportion to the file.
+#include "files/calculation_file_layout.h"
 #include "files/calculation_file_reader.h"
 #include "files/io_error.h"
 #include "files/windows1252.h"
@@ -17,9 +18,6 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little,
               "the checks below read the file's numbers in place");
-
-constexpr std::size_t headingLengthOffset = 57;
-constexpr std::size_t headingOffset = 61;
 
 void Check(bool condition)
 {
@@ -38,20 +36,20 @@ files::PosixFile FileHolding(const std::uint8_t* data, std::size_t size)
     return file;
 }
 
-// Only for files of at least 61 bytes.
-std::int32_t HeadingLength(const std::uint8_t* data)
+// Only for files that reach the heading.
+files::StoredTextLength HeadingLength(const std::uint8_t* data)
 {
-    std::int32_t length = 0;
-    std::memcpy(&length, data + headingLengthOffset, sizeof length);
+    files::StoredTextLength length = 0;
+    std::memcpy(&length, data + files::headingLengthOffset, sizeof length);
     return length;
 }
 
 bool IsComplete(const std::uint8_t* data, std::size_t size)
 {
-    if (size < headingOffset)
+    if (size < files::headingOffset)
         return false;
-    const std::int32_t length = HeadingLength(data);
-    return length >= 0 && static_cast<std::size_t>(length) <= size - headingOffset;
+    const files::StoredTextLength length = HeadingLength(data);
+    return length >= 0 && static_cast<std::size_t>(length) <= size - files::headingOffset;
 }
 
 } // namespace
@@ -60,19 +58,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     files::CalculationFileReader reader(FileHolding(data, size));
     try {
-        for (std::size_t i = 0; i < 7; ++i) {
+        for (std::size_t i = 0; i < files::lengthsInFileOrder.size(); ++i) {
             const double length = reader.ReadLength();
-            Check(std::memcmp(&length, data + 8 * i, sizeof length) == 0);
+            Check(std::memcmp(&length, data + files::lengthSize * i, sizeof length) == 0);
         }
         const bool ticked = reader.ReadShowDiagonal();
-        Check(ticked == (data[56] != 0));
+        Check(ticked == (data[files::switchOffset] != 0));
         const std::string heading = reader.ReadHeading();
         Check(IsComplete(data, size));
         // The heading's bytes, and nothing after them, come back unchanged
         // through the code page.
         const std::string stored = files::Windows1252FromUtf8(heading);
         Check(stored.size() == static_cast<std::size_t>(HeadingLength(data)));
-        Check(std::memcmp(stored.data(), data + headingOffset, stored.size()) == 0);
+        Check(std::memcmp(stored.data(), data + files::headingOffset, stored.size()) == 0);
     } catch (const files::IoError& error) {
         Check(!IsComplete(data, size));
         Check(std::strcmp(error.what(), "Read beyond end of file") == 0);

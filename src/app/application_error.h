@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -27,7 +28,7 @@ std::optional<QString> ErrorMessageOf(Handler&& handler)
     } catch (const std::exception& error) {
         return QString::fromStdString(error.what());
     } catch (...) {
-        return QStringLiteral("Unbekannter Fehler");
+        return QCoreApplication::translate("ApplicationError", "Unbekannter Fehler");
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "app/print_job.h"
 #include "controls/decimal_separator.h"
 #include "controls/file_dialog.h"
+#include "files/calculation_file_layout.h"
 #include "files/calculation_file_reader.h"
 #include "files/save_calculation_file.h"
 #include "geometry/chosen_corners.h"
@@ -20,6 +21,7 @@
 #include "ui_mainunit.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -56,13 +58,17 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     ui->setupUi(this);
     move(192, 114);
     const QString calculationFiles = tr("Berechnungsdateien (*.ber)");
-    OpenDialog1 = new FileDialog(FileDialog::Purpose::Open, calculationFiles, QStringLiteral("ber"), this);
+    OpenDialog1 =
+        new FileDialog(FileDialog::Purpose::Open, calculationFiles, QStringLiteral("ber"), this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    SaveDialog1 = new FileDialog(FileDialog::Purpose::Save, calculationFiles, QStringLiteral("ber"), this);
+    SaveDialog1 =
+        new FileDialog(FileDialog::Purpose::Save, calculationFiles, QStringLiteral("ber"), this);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
     FDecimalSeparator = DecimalSeparatorOf(locale());
     const QColor windowText = palette().color(QPalette::WindowText);
-    FLabelFont = {"Arial", labelFontPixelHeight, logicalDpiY(),
+    FLabelFont = {"Arial",
+                  labelFontPixelHeight,
+                  logicalDpiY(),
                   {windowText.red(), windowText.green(), windowText.blue()}};
     ConnectHandlers();
     FormCreate();
@@ -82,7 +88,7 @@ void TMainForm::ConnectHandlers()
     connect(ui->SpeedButton2, &QToolButton::clicked, this, guarded(&TMainForm::SpeedButton2Click));
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this, guarded](int index) {
         if (index == resultTab)
-            guarded(&TMainForm::TabSheet2Show)();
+            guarded (&TMainForm::TabSheet2Show)();
     });
     // toggled, unlike clicked, also follows the program setting the switch.
     connect(ui->ShowDiagonal, &QCheckBox::toggled, this, guarded(&TMainForm::ShowDiagonalClick));
@@ -251,17 +257,29 @@ void TMainForm::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
 }
 
-// Open. Each field takes its value as soon as its own read has succeeded, so
-// a file that ends early leaves the fields before the break set and the rest
-// as they were. The switch and the heading are set only when they differ,
-// and their own handlers redraw the plan; the results are not recalculated.
 void TMainForm::SpeedButton1Click()
 {
     const std::optional<QString> name = OpenDialog1->execute(this);
-    if (!name)
-        return;
+    if (name)
+        ReadCalculationFile(*name);
+}
+
+void TMainForm::OpenCalculationFile(const QString& name)
+{
+    const QString fullName = QFileInfo(name).absoluteFilePath();
+    OpenDialog1->setFileName(fullName);
+    RunGuarded(this, [this, &fullName] { ReadCalculationFile(fullName); });
+}
+
+// Open, once the file is chosen. Each field takes its value as soon as its
+// own read has succeeded, so a file that ends early leaves the fields before
+// the break set and the rest as they were. The switch and the heading are
+// set only when they differ, and their own handlers redraw the plan; the
+// results are not recalculated.
+void TMainForm::ReadCalculationFile(const QString& name)
+{
     std::optional<files::CalculationFileReader> file =
-        files::CalculationFileReader::Open(LocalFileName(*name));
+        files::CalculationFileReader::Open(LocalFileName(name));
     if (!file) {
         ShowFileError(this, tr("Konnte Datei nicht öffnen!"));
         return;
@@ -294,9 +312,12 @@ TMainForm::LengthInputTable TMainForm::LengthInputs() const
 {
     using M = geometry::Measurements;
     return {{
-        {&M::left, ui->linksed},         {&M::right, ui->rechtsed},
-        {&M::top, ui->obened},           {&M::bottom, ui->untened},
-        {&M::partLeft, ui->TeilLinksed}, {&M::partBottom, ui->TeilUntenEd},
+        {&M::left, ui->linksed},
+        {&M::right, ui->rechtsed},
+        {&M::top, ui->obened},
+        {&M::bottom, ui->untened},
+        {&M::partLeft, ui->TeilLinksed},
+        {&M::partBottom, ui->TeilUntenEd},
         {&M::crossPiece, ui->QuerEd},
     }};
 }

@@ -48,6 +48,11 @@ public:
     double CornerY() const { return FCornerY; }
     double Angle() const { return FAngle; }
 
+    // Opens a calculation file as "Öffnen..." does once its dialog has
+    // chosen the name, with the same messages; the open dialog then proposes
+    // that file.
+    void OpenCalculationFile(const QString& name);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -57,6 +62,7 @@ private:
     void RenderBtnClick();
     void TabSheet2Show();
     void SpeedButton1Click();
+    void ReadCalculationFile(const QString& name);
     void SpeedButton2Click();
     void PaintBox1Paint(QPainter& painter);
     void ShowDiagonalClick();

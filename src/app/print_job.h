@@ -6,8 +6,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// One page for the system's default printer, at the printer's own
-// resolution and without a dialog. The page is drawn into a temporary PDF
+// One page for the system's default printer, on the queue's own paper,
+// orientation and printable area, at its own resolution and without a
+// dialog. The page is drawn into a temporary PDF
 // and handed to CUPS only when it is complete: Qt's own CUPS engine can
 // neither abort a page once begun nor tell when the scheduler refuses it, so
 // a job that fails half-way would print a broken page and a refused one

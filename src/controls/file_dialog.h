@@ -31,6 +31,8 @@ public:
 
     // The full name last chosen, empty until then.
     QString fileName() const { return fileName_; }
+    // Counts as chosen in the dialog, for a file that came in another way.
+    void setFileName(const QString& fullName) { fileName_ = fullName; }
 
     void setChooser(Chooser chooser);
 

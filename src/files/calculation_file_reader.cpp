@@ -21,14 +21,14 @@ std::optional<CalculationFileReader> CalculationFileReader::Open(const std::stri
 
 double CalculationFileReader::ReadLength()
 {
-    std::array<std::byte, 8> bytes{};
+    std::array<std::byte, lengthSize> bytes{};
     file_.ReadExactly(bytes);
-    return FromLittleEndian<double>(bytes);
+    return FromLittleEndian<StoredLength>(bytes);
 }
 
 bool CalculationFileReader::ReadShowDiagonal()
 {
-    std::array<std::byte, 1> byte{};
+    std::array<std::byte, switchSize> byte{};
     file_.ReadExactly(byte);
     return byte[0] != std::byte{0};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/calculation_file_layout.h"
 #include "files/posix_file.h"
 
 #include <optional>
@@ -10,8 +11,9 @@ namespace files {
 // Reads a calculation file one field at a time, so that the caller can take
 // each value as soon as its own read has succeeded: a file that ends early
 // still delivers every field before the break. Each read throws IoError when
-// the file falls short. The fields come in this order: the seven lengths in
-// lengthsInFileOrder, the diagonal switch, the heading.
+// the file falls short. The fields come in the order of the layout in
+// calculation_file_layout.h: the seven lengths in lengthsInFileOrder, the
+// diagonal switch, the heading.
 class CalculationFileReader {
 public:
     explicit CalculationFileReader(PosixFile file);

@@ -9,7 +9,8 @@ namespace files {
 
 // A text in a calculation file: its length in bytes as a signed 32-bit
 // little-endian number, then the bytes themselves, without a terminating
-// zero. Both functions throw IoError when a read or write falls short.
+// zero: the heading of calculation_file_layout.h. Both functions throw
+// IoError when a read or write falls short.
 
 // Throws std::length_error for a text longer than the length can say.
 void WriteCountedString(PosixFile& file, std::string_view text);

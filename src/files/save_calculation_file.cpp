@@ -1,5 +1,6 @@
 #include "files/save_calculation_file.h"
 
+#include "files/calculation_file_layout.h"
 #include "files/counted_string.h"
 #include "files/little_endian.h"
 #include "files/replacement_file.h"
@@ -18,8 +19,9 @@ bool SaveCalculationFile(const std::string& path, const CalculationSet& set)
 
     PosixFile& file = replacement->File();
     for (const auto length : lengthsInFileOrder)
-        file.WriteAll(LittleEndianBytes(set.lengths.*length));
-    file.WriteAll(std::array{static_cast<std::byte>(set.showDiagonal ? 1 : 0)});
+        file.WriteAll(LittleEndianBytes<StoredLength>(set.lengths.*length));
+    file.WriteAll(
+        std::array<std::byte, switchSize>{static_cast<std::byte>(set.showDiagonal ? 1 : 0)});
     WriteCountedString(file, Windows1252FromUtf8(set.heading));
     replacement->Commit();
     return true;

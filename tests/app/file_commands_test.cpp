@@ -1,6 +1,7 @@
 #include "app/mainunit.h"
 #include "controls/file_dialog.h"
 #include "controls/numeric_spin_edit.h"
+#include "files/calculation_file_layout.h"
 #include "files/save_calculation_file.h"
 #include "geometry/corner_search.h"
 #include "support/child_of.h"
@@ -245,14 +246,16 @@ void FileCommandsTest::damagedFileKeepsWhatWasReadBeforeTheBreak_data()
     QTest::addColumn<bool>("ticked");
     const QByteArray other = OtherFile();
     const QStringList allRead = otherTexts;
-    QTest::newRow("30 bytes") << other.left(30)
-                              << QStringList{"1,00", "20", "3,00", "4,00", "10,00", "10,00", "14,14"}
-                              << true;
-    QTest::newRow("60 bytes") << other.left(60) << allRead << false;
+    const QStringList leftTopBottomRead = {"1,00", "20", "3,00", "4,00", "10,00", "10,00", "14,14"};
+    // Three lengths and six bytes of the fourth.
+    QTest::newRow("30 bytes") << other.left(3 * files::lengthSize + 6) << leftTopBottomRead << true;
+    QTest::newRow("60 bytes") << other.left(files::headingOffset - 1) << allRead << false;
     QTest::newRow("heading length 1,000,000,000")
-        << other.left(57) + QByteArray::fromHex("00CA9A3B") + "Neu" << allRead << false;
+        << other.left(files::headingLengthOffset) + QByteArray::fromHex("00CA9A3B") + "Neu"
+        << allRead << false;
     QTest::newRow("negative heading length")
-        << other.left(57) + QByteArray::fromHex("FDFFFFFF") + "Neu" << allRead << false;
+        << other.left(files::headingLengthOffset) + QByteArray::fromHex("FDFFFFFF") + "Neu"
+        << allRead << false;
 }
 
 void FileCommandsTest::damagedFileKeepsWhatWasReadBeforeTheBreak()

@@ -10,7 +10,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointF>
 #include <QPushButton>
+#include <QRectF>
+#include <QSizeF>
 #include <QTabWidget>
 #include <QTest>
 
@@ -52,6 +55,8 @@ private slots:
     void aQueueThatRefusesTheJobIsReported();
     void withoutADefaultPrinterTheWindowStaysAsItWas();
     void drawsAtThePrintersOwnResolution();
+    void printsOnTheQueuesOwnPaper_data();
+    void printsOnTheQueuesOwnPaper();
 
 private:
     template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
@@ -114,8 +119,7 @@ void PrintedPlanTest::printsThePlanOnOnePage()
 
     if (trigger == Trigger::ClickPrint) {
         child<QPushButton>("DurckBtn")->click();
-    }
-    else {
+    } else {
         headingField->setFocus();
         QTest::keyClick(headingField, Qt::Key_Return);
     }
@@ -215,6 +219,81 @@ void PrintedPlanTest::drawsAtThePrintersOwnResolution()
         QCOMPARE(job.Page().device()->logicalDpiY(), 600);
     }
     QVERIFY(scheduler_.SetDefaultQueue(queue));
+}
+
+void PrintedPlanTest::printsOnTheQueuesOwnPaper_data()
+{
+    QTest::addColumn<QString>("ppd");
+    QTest::addColumn<QString>("orientation");
+    QTest::addColumn<QSizeF>("pageSize");
+    // Where the printable area begins on the page, in points.
+    QTest::addColumn<QPointF>("printableCorner");
+    QTest::addColumn<QSizeF>("printableSize");
+
+    const QString letter = QStringLiteral(PRINTER_LETTER_PPD);
+    QTest::newRow("A4 with edges of 18 points")
+        << QStringLiteral(PRINTER_600_DPI_PPD) << QString() << QSizeF(595, 842) << QPointF(18, 18)
+        << QSizeF(559, 806);
+    QTest::newRow("US Letter whose edges all differ")
+        << letter << QString() << QSizeF(612, 792) << QPointF(9, 45) << QSizeF(585, 720);
+    // Turned a quarter anticlockwise: the page's top lies along the paper's
+    // left edge (9 points), its left along the paper's bottom (27).
+    QTest::newRow("US Letter turned to landscape")
+        << letter << QStringLiteral("4") << QSizeF(792, 612) << QPointF(27, 9) << QSizeF(720, 585);
+    // A quarter clockwise: the top along the paper's right edge (18), the
+    // left along its top (45).
+    QTest::newRow("US Letter turned to reverse landscape")
+        << letter << QStringLiteral("5") << QSizeF(792, 612) << QPointF(45, 18) << QSizeF(720, 585);
+}
+
+// The heading stands 30 points (the margin m) from the printable area's
+// corner, the area line 60 points below its top, and nothing of the plan
+// lies outside the printable area.
+void PrintedPlanTest::printsOnTheQueuesOwnPaper()
+{
+    QFETCH(QString, ppd);
+    QFETCH(QString, orientation);
+    QFETCH(QSizeF, pageSize);
+    QFETCH(QPointF, printableCorner);
+    QFETCH(QSizeF, printableSize);
+    const QString paperQueue = QStringLiteral("ParzelloPaper");
+    QVERIFY(scheduler_.AddQueue(paperQueue, ppd));
+    if (!orientation.isEmpty())
+        QVERIFY(scheduler_.SetQueueDefault(paperQueue, QStringLiteral("orientation-requested"),
+                                           orientation));
+    QVERIFY(scheduler_.SetDefaultQueue(paperQueue));
+    child<QLineEdit>("captionEd")->setText(QStringLiteral("Kopfzeile"));
+    const qsizetype jobsBefore = scheduler_.CompletedJobs().size();
+
+    child<QPushButton>("DurckBtn")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(scheduler_.CompletedJobs().size(), jobsBefore + 1, jobTimeoutMs);
+    QVERIFY(boxes_->boxes().isEmpty());
+    const PrivateCupsScheduler::Page page =
+        scheduler_.DocumentPage(scheduler_.CompletedJobs().last().id);
+    QVERIFY(scheduler_.RemoveQueue(paperQueue));
+    QVERIFY(scheduler_.SetDefaultQueue(queue));
+
+    QCOMPARE(page.size, pageSize);
+    constexpr double margin = 30;
+    // Positions in dots, read back in points rounded to hundredths.
+    constexpr double tolerance = 0.05;
+    const QRectF printable(printableCorner, printableSize);
+    QRectF heading;
+    QRectF areaLine;
+    for (const PrivateCupsScheduler::Word& word : page.words) {
+        QVERIFY2(
+            printable.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(word.box),
+            qPrintable(word.text));
+        if (word.text == u"Kopfzeile")
+            heading = word.box;
+        if (word.text == u"Die")
+            areaLine = word.box;
+    }
+    QVERIFY(!heading.isNull() && !areaLine.isNull());
+    QVERIFY(qAbs(heading.left() - (printable.left() + margin)) < tolerance);
+    QVERIFY(qAbs(heading.top() - (printable.top() + margin)) < tolerance);
+    QVERIFY(qAbs(areaLine.left() - (printable.left() + margin)) < tolerance);
+    QVERIFY(qAbs(areaLine.top() - (printable.top() + 2 * margin)) < tolerance);
 }
 
 // CUPS reads where its scheduler is only once, so the private one is set up

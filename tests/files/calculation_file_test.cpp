@@ -1,3 +1,4 @@
+#include "files/calculation_file_layout.h"
 #include "files/calculation_file_reader.h"
 #include "files/io_error.h"
 #include "files/save_calculation_file.h"
@@ -106,7 +107,8 @@ TEST_F(CalculationFileTest, EmptyHeadingGivesSixtyOneBytes)
     files::CalculationSet set = StartValues();
     set.heading.clear();
     ASSERT_TRUE(files::SaveCalculationFile(folder.Path("empty.ber"), set));
-    EXPECT_EQ(folder.Read("empty.ber"), workedExample.substr(0, 57) + FromHex("00 00 00 00"));
+    EXPECT_EQ(folder.Read("empty.ber"),
+              workedExample.substr(0, files::headingLengthOffset) + FromHex("00 00 00 00"));
     EXPECT_EQ(Load("empty.ber").heading, "");
 }
 
@@ -115,7 +117,8 @@ TEST_F(CalculationFileTest, UmlautsTakeOneByteEach)
     files::CalculationSet set = StartValues();
     set.heading = "Äöüß";
     ASSERT_TRUE(files::SaveCalculationFile(folder.Path("umlauts.ber"), set));
-    EXPECT_EQ(folder.Read("umlauts.ber").substr(57), FromHex("04 00 00 00 C4 F6 FC DF"));
+    EXPECT_EQ(folder.Read("umlauts.ber").substr(files::headingLengthOffset),
+              FromHex("04 00 00 00 C4 F6 FC DF"));
 }
 
 TEST_F(CalculationFileTest, AnySwitchByteButZeroMeansTicked)
@@ -123,7 +126,7 @@ TEST_F(CalculationFileTest, AnySwitchByteButZeroMeansTicked)
     for (const char* byte : {"00", "01", "02", "FF"}) {
         SCOPED_TRACE(byte);
         std::string bytes = workedExample;
-        bytes[56] = FromHex(byte)[0];
+        bytes[files::switchOffset] = FromHex(byte)[0];
         folder.Write("switch.ber", bytes);
         EXPECT_EQ(Load("switch.ber").showDiagonal, std::string(byte) != "00");
     }
@@ -145,11 +148,13 @@ struct DamagedFile {
 
 const DamagedFile damagedFiles[] = {
     {"Empty", "", 0},
-    {"ThirtyBytes", workedExample.substr(0, 30), 3},
-    {"SixtyBytes", workedExample.substr(0, 60), 8},
-    {"HeadingOneByteShort", workedExample.substr(0, 82), 8},
-    {"BillionByteHeading", workedExample.substr(0, 57) + FromHex("00 CA 9A 3B") + "abc", 8},
-    {"NegativeHeadingLength", workedExample.substr(0, 57) + FromHex("FE FF FF FF") + "abc", 8},
+    {"ThirtyBytes", workedExample.substr(0, 3 * files::lengthSize + 6), 3},
+    {"SixtyBytes", workedExample.substr(0, files::headingOffset - 1), 8},
+    {"HeadingOneByteShort", workedExample.substr(0, workedExample.size() - 1), 8},
+    {"BillionByteHeading",
+     workedExample.substr(0, files::headingLengthOffset) + FromHex("00 CA 9A 3B") + "abc", 8},
+    {"NegativeHeadingLength",
+     workedExample.substr(0, files::headingLengthOffset) + FromHex("FE FF FF FF") + "abc", 8},
 };
 
 TEST_F(CalculationFileTest, DamagedFileDeliversTheFieldsBeforeTheBreak)

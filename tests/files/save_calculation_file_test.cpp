@@ -1,3 +1,4 @@
+#include "files/calculation_file_layout.h"
 #include "files/io_error.h"
 #include "files/save_calculation_file.h"
 #include "temporary_folder.h"
@@ -69,7 +70,8 @@ protected:
 TEST_F(SaveCalculationFileTest, FailingWriteLeavesTheOldFileWholeAndNothingBeside)
 {
     // Limits that stop the lengths, the heading's length and the heading itself.
-    for (const rlim_t limit : {0, 20, 59, 70}) {
+    for (const rlim_t limit : {std::size_t{0}, std::size_t{20}, files::headingLengthOffset + 2,
+                               files::headingOffset + 9}) {
         SCOPED_TRACE(limit);
         folder.Write("plot.ber", oldContent);
         EXPECT_EQ(SaveWithFileSizeLimit(folder.Path("plot.ber"), limit), "Disk full");
@@ -89,7 +91,7 @@ TEST_F(SaveCalculationFileTest, ReplacesAnExistingFileKeepingItsPermissions)
     folder.Write("plot.ber", oldContent);
     fs::permissions(folder.Path("plot.ber"), fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_TRUE(files::SaveCalculationFile(folder.Path("plot.ber"), NewSet()));
-    EXPECT_EQ(folder.Read("plot.ber").size(), 61u + 16u);
+    EXPECT_EQ(folder.Read("plot.ber").size(), files::headingOffset + 16u);
     EXPECT_EQ(fs::status(folder.Path("plot.ber")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"plot.ber"});
@@ -101,7 +103,7 @@ TEST_F(SaveCalculationFileTest, SymbolicLinkStaysALinkToTheNewContent)
     fs::create_symlink(folder.Path("real.ber"), folder.Path("link.ber"));
     ASSERT_TRUE(files::SaveCalculationFile(folder.Path("link.ber"), NewSet()));
     EXPECT_TRUE(fs::is_symlink(folder.Path("link.ber")));
-    EXPECT_EQ(folder.Read("real.ber").size(), 61u + 16u);
+    EXPECT_EQ(folder.Read("real.ber").size(), files::headingOffset + 16u);
 }
 
 TEST_F(SaveCalculationFileTest, TargetThatCannotBeWrittenIsLeftUntouched)

@@ -14,7 +14,9 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
 entry="$prefix/share/applications/de.parzello.Parzello.desktop"
 desktop-file-validate "$entry" || fail "desktop entry does not validate"
-grep -qx 'Exec=parzello' "$entry" || fail "the entry must start the program without a file argument"
+grep -qx 'Exec=parzello %f' "$entry" || fail "the entry must hand the program one file"
+grep -qx 'MimeType=application/x-parzello-berechnung;' "$entry" \
+  || fail "the entry does not offer Parzello for .ber files"
 grep -qx 'Icon=parzello' "$entry" || fail "the entry names another icon"
 
 # A PNG keeps its width and height as big-endian words at bytes 16 and 20.

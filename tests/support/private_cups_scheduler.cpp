@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -146,6 +147,14 @@ bool PrivateCupsScheduler::SetAcceptingJobs(const QString& name, bool accepting)
         .has_value();
 }
 
+bool PrivateCupsScheduler::SetQueueDefault(const QString& name, const QString& option,
+                                           const QString& value)
+{
+    return Run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-o"),
+                                           QStringLiteral("%1-default=%2").arg(option, value)})
+        .has_value();
+}
+
 QList<PrivateCupsScheduler::Job> PrivateCupsScheduler::CompletedJobs() const
 {
     cups_job_t* jobs = nullptr;
@@ -170,6 +179,34 @@ QString PrivateCupsScheduler::DocumentText(int job) const
         Run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
                                           DocumentPath(job), QStringLiteral("-")});
     return text ? QString::fromUtf8(*text) : QString();
+}
+
+PrivateCupsScheduler::Page PrivateCupsScheduler::DocumentPage(int job) const
+{
+    const std::optional<QByteArray> layout =
+        Run(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+             QStringLiteral("-l"), QStringLiteral("1"), DocumentPath(job), QStringLiteral("-")});
+    Page page;
+    if (!layout)
+        return page;
+    const auto number = [](const QXmlStreamAttributes& attributes, const char* name) {
+        return attributes.value(QLatin1StringView(name)).toDouble();
+    };
+    QXmlStreamReader reader(*layout);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (reader.name() == u"page") {
+            page.size = {number(attributes, "width"), number(attributes, "height")};
+        } else if (reader.name() == u"word") {
+            const QPointF topLeft(number(attributes, "xMin"), number(attributes, "yMin"));
+            const QPointF bottomRight(number(attributes, "xMax"), number(attributes, "yMax"));
+            page.words.append({reader.readElementText(), QRectF(topLeft, bottomRight)});
+        }
+    }
+    return page;
 }
 
 QString PrivateCupsScheduler::Path(const QString& name) const

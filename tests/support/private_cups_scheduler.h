@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QProcess>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -37,6 +39,10 @@ public:
     [[nodiscard]] bool RemoveQueue(const QString& name);
     [[nodiscard]] bool SetDefaultQueue(const QString& name);
     [[nodiscard]] bool SetAcceptingJobs(const QString& name, bool accepting);
+    // Sets what the queue prints with unless a job says otherwise, such as
+    // option "orientation-requested" with value "4".
+    [[nodiscard]] bool SetQueueDefault(const QString& name, const QString& option,
+                                       const QString& value);
 
     struct Job {
         int id = 0;
@@ -49,6 +55,19 @@ public:
     // by form feeds; empty when it cannot be read.
     QString DocumentText(int job) const;
     QString DocumentPath(int job) const;
+
+    struct Word {
+        QString text;
+        // In points, from the page's top-left corner.
+        QRectF box;
+    };
+    struct Page {
+        // In points; empty when the document cannot be read.
+        QSizeF size;
+        QList<Word> words;
+    };
+    // The first page of the job's document as pdftotext lays it out.
+    Page DocumentPage(int job) const;
 
 private:
     QString Path(const QString& name) const;

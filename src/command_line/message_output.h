@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace command_line {
+
+// Prints a message on standard error as the window's error box would show
+// it: for a mode that fails where the window shows a box, such as "Konnte
+// Datei nicht öffnen!" or the text of an IoError.
+void PrintMessage(const QString& message);
+
+} // namespace command_line

@@ -1,0 +1,13 @@
+#include "command_line/modes.h"
+
+namespace command_line {
+
+// A new mode adds its header above and one line here, and its sources to
+// parzello_command_line in CMakeLists.txt.
+std::vector<std::unique_ptr<Mode>> HeadlessModes()
+{
+    std::vector<std::unique_ptr<Mode>> modes;
+    return modes;
+}
+
+} // namespace command_line

@@ -1,0 +1,150 @@
+#include "app/mainunit.h"
+#include "controls/file_dialog.h"
+#include "controls/numeric_spin_edit.h"
+#include "files/save_calculation_file.h"
+#include "support/child_of.h"
+#include "support/modal_box_watcher.h"
+#include "support/shown_main_form.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+// A calculation file that comes from outside the open dialog: named on the
+// command line or dropped on the window. It opens as "Öffnen..." opens.
+class OpenFromOutsideTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openSetsEveryField();
+    void openDialogAfterwardsProposesThatFile();
+    void damagedFileKeepsWhatWasReadAndReportsTheBreak();
+    void missingFileChangesNothing();
+
+private:
+    template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
+    QStringList inputTexts() const;
+    QString path(const QString& name) const { return dir_->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TMainForm> form_;
+};
+
+namespace {
+
+const char* const inputNames[] = {"linksed",     "rechtsed",    "obened", "untened",
+                                  "TeilLinksed", "TeilUntenEd", "QuerEd"};
+const QStringList startTexts = {"20,00", "20,00", "20,00", "20,00", "10,00", "10,00", "14,14"};
+
+// Every field differs from the window's start values.
+files::CalculationSet PlotSet()
+{
+    files::CalculationSet set;
+    set.lengths = {.left = 31.25,
+                   .right = 28,
+                   .top = 19.5,
+                   .bottom = 22,
+                   .partLeft = 5,
+                   .partBottom = 4,
+                   .crossPiece = 6.4};
+    set.showDiagonal = false;
+    set.heading = "Garten Süd";
+    return set;
+}
+const QStringList plotTexts = {"31,25", "28,00", "19,50", "22,00", "5,00", "4,00", "6,40"};
+
+} // namespace
+
+void OpenFromOutsideTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    QVERIFY(
+        files::SaveCalculationFile(QFile::encodeName(path("plot.ber")).toStdString(), PlotSet()));
+    form_ = ShowMainForm();
+}
+
+void OpenFromOutsideTest::cleanup()
+{
+    form_.reset();
+    dir_.reset();
+}
+
+QStringList OpenFromOutsideTest::inputTexts() const
+{
+    QStringList texts;
+    for (const char* name : inputNames)
+        texts << child<NumericSpinEdit>(name)->text();
+    return texts;
+}
+
+void OpenFromOutsideTest::openSetsEveryField()
+{
+    ModalBoxWatcher watcher;
+    form_->OpenCalculationFile(path("plot.ber"));
+    QCOMPARE(inputTexts(), plotTexts);
+    QVERIFY(!child<QCheckBox>("ShowDiagonal")->isChecked());
+    QCOMPARE(child<QLineEdit>("captionEd")->text(), QStringLiteral("Garten Süd"));
+    QVERIFY(watcher.boxes().isEmpty());
+}
+
+// Named relative to the working folder, as on a command line.
+void OpenFromOutsideTest::openDialogAfterwardsProposesThatFile()
+{
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_->path()));
+    form_->OpenCalculationFile(QStringLiteral("plot.ber"));
+    QVERIFY(QDir::setCurrent(workingFolder));
+
+    QString proposed;
+    child<FileDialog>("OpenDialog1")->setChooser([&proposed](const QString& name) {
+        proposed = name;
+        return std::nullopt;
+    });
+    child<QToolButton>("SpeedButton1")->click();
+    QCOMPARE(proposed, QDir(dir_->path()).absoluteFilePath("plot.ber"));
+}
+
+// 30 bytes: left, top and bottom, then the right side breaks off.
+void OpenFromOutsideTest::damagedFileKeepsWhatWasReadAndReportsTheBreak()
+{
+    QFile whole(path("plot.ber"));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QFile damaged(path("damaged.ber"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(whole.read(30));
+    damaged.close();
+
+    ModalBoxWatcher watcher;
+    form_->OpenCalculationFile(path("damaged.ber"));
+    const ModalBoxWatcher::SeenBox box = watcher.takeOnlyBox();
+    QCOMPARE(box.title, QStringLiteral("Parzello"));
+    QCOMPARE(box.text, QStringLiteral("Read beyond end of file."));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(inputTexts(),
+             (QStringList{"31,25", "20,00", "19,50", "22,00", "10,00", "10,00", "14,14"}));
+    QCOMPARE(child<QLineEdit>("captionEd")->text(), QStringLiteral("Grundflächenberechnung"));
+}
+
+void OpenFromOutsideTest::missingFileChangesNothing()
+{
+    ModalBoxWatcher watcher;
+    form_->OpenCalculationFile(path("nowhere.ber"));
+    const ModalBoxWatcher::SeenBox box = watcher.takeOnlyBox();
+    QCOMPARE(box.title, QStringLiteral("Fehler"));
+    QCOMPARE(box.text, QStringLiteral("Konnte Datei nicht öffnen!"));
+    QCOMPARE(inputTexts(), startTexts);
+    QVERIFY(child<QCheckBox>("ShowDiagonal")->isChecked());
+}
+
+QTEST_MAIN(OpenFromOutsideTest)
+#include "open_from_outside_test.moc"
