@@ -14,14 +14,18 @@ class QWidget;
 // a full stop. The program then simply goes on.
 void ShowApplicationError(QWidget* parent, const QString& message);
 
+// The program's own messages about files ("Konnte Datei nicht anlegen!"): an
+// error box without a title of its own, so the usual German title for
+// errors shows.
+void ShowFileError(QWidget* parent, const QString& message);
+
 // The message as the box shows it: a full stop is appended unless the last
 // character already is one or has a lower code (a space, "!" or ",").
 QString MessageWithFullStop(const QString& message);
 
 // Runs code and returns the message of the error it raised, if any. For code
 // that Qt calls in the middle of painting, where no box may open yet.
-template <typename Handler>
-std::optional<QString> ErrorMessageOf(Handler&& handler)
+template <typename Handler> std::optional<QString> ErrorMessageOf(Handler&& handler)
 {
     try {
         std::forward<Handler>(handler)();
@@ -35,8 +39,7 @@ std::optional<QString> ErrorMessageOf(Handler&& handler)
 
 // Runs an event handler so that no exception ever leaves it into Qt: any
 // error goes to the application-wide handler instead.
-template <typename Handler>
-void RunGuarded(QWidget* parent, Handler&& handler)
+template <typename Handler> void RunGuarded(QWidget* parent, Handler&& handler)
 {
     if (const std::optional<QString> message = ErrorMessageOf(std::forward<Handler>(handler)))
         ShowApplicationError(parent, *message);

@@ -13,6 +13,7 @@
 
 class QPainter;
 
+class ExportCommand;
 class FileDialog;
 class NumericSpinEdit;
 
@@ -64,6 +65,7 @@ private:
     void SpeedButton1Click();
     void ReadCalculationFile(const QString& name);
     void SpeedButton2Click();
+    void SpeedButton3Click();
     void PaintBox1Paint(QPainter& painter);
     void ShowDiagonalClick();
     void captionEdChange();
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<Ui::TMainForm> ui;
     FileDialog* OpenDialog1 = nullptr;
     FileDialog* SaveDialog1 = nullptr;
+    ExportCommand* FExportCommand = nullptr;
     char FDecimalSeparator = '.';
 
     double FDiagonal = 0.0;
