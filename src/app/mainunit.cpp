@@ -1,6 +1,7 @@
 #include "app/mainunit.h"
 
 #include "app/application_error.h"
+#include "app/dropped_calculation_file.h"
 #include "app/export_command.h"
 #include "app/print_job.h"
 #include "controls/decimal_separator.h"
@@ -8,7 +9,6 @@
 #include "files/calculation_file_layout.h"
 #include "files/calculation_file_reader.h"
 #include "files/save_calculation_file.h"
-#include "geometry/chosen_corners.h"
 #include "geometry/corner_search.h"
 #include "geometry/measurements.h"
 #include "geometry/number_text.h"
@@ -22,11 +22,17 @@
 #include "plan_export/plot_export.h"
 #include "ui_mainunit.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
+#include <QShortcut>
 
 #include <algorithm>
 #include <iterator>
@@ -50,6 +56,11 @@ constexpr int labelFontPixelHeight = 15;
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainForm)
 {
     ui->setupUi(this);
+    // A label shows its picture as loaded; through an icon it is the drawing
+    // at twice the size where the screen is scaled beyond 100 %.
+    ui->Image1->setPixmap(QIcon(QStringLiteral(":/images/illustration.png"))
+                              .pixmap(ui->Image1->size(), devicePixelRatioF()));
+    // uic takes only the size from the form; the window opens at its designed place too.
     move(192, 114);
     const QString calculationFiles = tr("Berechnungsdateien (*.ber)");
     OpenDialog1 =
@@ -66,6 +77,12 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
                   logicalDpiY(),
                   {windowText.red(), windowText.green(), windowText.blue()}};
     ConnectHandlers();
+    ConnectShortcuts();
+    // A calculation file dropped anywhere on the window opens; the edits
+    // would otherwise take a dropped file's name or any text as typed input.
+    setAcceptDrops(true);
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->setAcceptDrops(false);
     FormCreate();
 }
 
@@ -95,12 +112,44 @@ void TMainForm::ConnectHandlers()
     });
 }
 
+// The desktop's standard keys, beside the mnemonics of the form. Parzello has
+// no plain Save, so the key for Save runs Save as. Where the desktop's scheme
+// has no key to quit (as on Windows, where Alt+F4 closes), Ctrl+Q quits.
+void TMainForm::ConnectShortcuts()
+{
+    const auto shortcut = [this](const QList<QKeySequence>& keys, auto handler) {
+        auto* keysShortcut = new QShortcut(this);
+        keysShortcut->setKeys(keys);
+        connect(keysShortcut, &QShortcut::activated, this, handler);
+    };
+    const auto standard = [](QKeySequence::StandardKey key) {
+        return QKeySequence::keyBindings(key);
+    };
+    shortcut(standard(QKeySequence::Open), [this] { ui->SpeedButton1->click(); });
+    shortcut(standard(QKeySequence::Save), [this] { ui->SpeedButton2->click(); });
+    shortcut(standard(QKeySequence::Print), [this] { PrintFromEitherTab(); });
+    const QList<QKeySequence> quitKeys = standard(QKeySequence::Quit);
+    shortcut(quitKeys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)}
+                                : quitKeys,
+             [this] { close(); });
+}
+
+// The printed plan uses the results, so from the input tab the result tab is
+// shown first, which calculates, as "Berechnen" does.
+void TMainForm::PrintFromEitherTab()
+{
+    if (ui->PageControl1->currentIndex() == inputTab)
+        ui->RenderBtn->click();
+    ui->DurckBtn->click();
+}
+
 void TMainForm::FormCreate()
 {
     FAngle = std::numbers::pi / 2;
     const geometry::WholeDegreeTables tables = geometry::MakeWholeDegreeTables();
     FSinTable = tables.sine;
     FCosTable = tables.cosine;
+    FCornerCache.emplace(tables);
 }
 
 void TMainForm::RenderBtnClick()
@@ -187,14 +236,18 @@ geometry::TPlanCorners TMainForm::FindTopRightCorner()
 {
     FCornerX = geometry::cornerNotFound.X;
     FCornerY = geometry::cornerNotFound.Y;
-    const geometry::TPlanCorners corners =
-        geometry::ChooseCorners(ReadMeasurements(), FAngle, {FSinTable, FCosTable}).drawn;
+    const geometry::TPlanCorners corners = FCornerCache->Choose(ReadMeasurements(), FAngle).drawn;
     FCornerX = corners.TopRight.X;
     FCornerY = corners.TopRight.Y;
     return corners;
 }
 
 void TMainForm::DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners)
+{
+    plan::DrawPlan(target, corners, CurrentPlanContent());
+}
+
+plan::PlanContent TMainForm::CurrentPlanContent() const
 {
     const geometry::Measurements sides = ReadMeasurements();
     plan::PlanContent content;
@@ -204,12 +257,12 @@ void TMainForm::DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanC
     content.right = sides.right;
     content.diagonal = FDiagonal;
     content.angleDegrees = FAngleDegrees;
-    content.area = FArea;
     content.showDiagonal = ui->ShowDiagonal->isChecked();
     content.heading = ui->captionEd->text().toStdString();
+    content.areaLine = tr("Die Grundfläche beträgt %1").arg(ResultText(FArea, " m²")).toStdString();
     content.labelFont = FLabelFont;
     content.decimalSeparator = FDecimalSeparator;
-    plan::DrawPlan(target, corners, content);
+    return content;
 }
 
 geometry::Measurements TMainForm::ReadMeasurements() const
@@ -244,6 +297,43 @@ void TMainForm::ClickDefaultButtonOfVisibleTab()
         ui->RenderBtn->click();
     else
         ui->DurckBtn->click();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData() && DroppedCalculationFile(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+// Opens once the drop is over, so that a message box does not hold up the
+// program the file came from.
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> name =
+        event->mimeData() ? DroppedCalculationFile(*event->mimeData()) : std::nullopt;
+    if (!name)
+        return;
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(
+        this, [this, name = *name] { OpenCalculationFile(name); }, Qt::QueuedConnection);
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!FHeightFitted)
+        FitTheHeightAsDesigned();
+    FHeightFitted = true;
+}
+
+// The designed window leaves each tab sheet 358 pixels: the result panel's
+// 97 above the scroll box, whose 2-pixel border holds a paint box 257 high.
+// How much the tab strip takes depends on the style and its font, so the
+// height is fitted once the window is laid out, before it first appears.
+void TMainForm::FitTheHeightAsDesigned()
+{
+    constexpr int designedSheetHeight = 358;
+    resize(width(), height() + designedSheetHeight - ui->PageControl1->currentWidget()->height());
 }
 
 void TMainForm::changeEvent(QEvent* event)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "geometry/corner_cache.h"
 #include "geometry/plan_corners.h"
 #include "geometry/whole_degree_tables.h"
-#include "plan/font_description.h"
+#include "plan/plan_content.h"
 
 #include <QMainWindow>
 
@@ -49,6 +50,10 @@ public:
     double CornerY() const { return FCornerY; }
     double Angle() const { return FAngle; }
 
+    // What the plan shows when it is drawn now: the sides as the inputs read
+    // now, the figures of the last calculation, the heading and the area line.
+    plan::PlanContent CurrentPlanContent() const;
+
     // Opens a calculation file as "Öffnen..." does once its dialog has
     // chosen the name, with the same messages; the open dialog then proposes
     // that file.
@@ -57,6 +62,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate();
@@ -75,6 +83,8 @@ private:
     void DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners);
 
     void ConnectHandlers();
+    void ConnectShortcuts();
+    void PrintFromEitherTab();
     geometry::Measurements ReadMeasurements() const;
     using LengthInputTable =
         std::array<std::pair<double geometry::Measurements::*, NumericSpinEdit*>, 7>;
@@ -84,6 +94,7 @@ private:
     void ClickDefaultButtonOfVisibleTab();
     void RedrawPlan();
     void ReportPlanError(const std::optional<QString>& error);
+    void FitTheHeightAsDesigned();
 
     std::unique_ptr<Ui::TMainForm> ui;
     FileDialog* OpenDialog1 = nullptr;
@@ -99,10 +110,16 @@ private:
     double FAngle = 0.0;
     geometry::WholeDegreeTable FSinTable{};
     geometry::WholeDegreeTable FCosTable{};
+    // The corners of the last paint or print, searched again only when a
+    // side or the angle has changed; made with the tables.
+    std::optional<geometry::CornerCache> FCornerCache;
 
     // The plan's label font, the one that FontDialog1 holds; the dialog is
     // never opened, so it never changes.
     plan::FontDescription FLabelFont;
     // The error the last plan drawing failed with, empty after a success.
     QString FLastPlanError;
+    // Whether the window has had its designed height, which is fitted once,
+    // when it is first shown.
+    bool FHeightFitted = false;
 };

@@ -26,6 +26,8 @@ struct PlannedEffort {
     std::optional<Reading> reading;
     // The standard uncertainty of the area after the effort, square metres.
     double areaUncertainty = 0.0;
+
+    friend bool operator==(const PlannedEffort&, const PlannedEffort&) = default;
 };
 
 // Every single extra effort, the one that leaves the smallest uncertainty of

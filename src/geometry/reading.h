@@ -24,6 +24,8 @@ Measurements WithLength(Measurements m, Reading reading, double length);
 struct ReadingLength {
     Reading reading = Reading::Left;
     double length = 0.0;
+
+    friend bool operator==(const ReadingLength&, const ReadingLength&) = default;
 };
 
 } // namespace geometry

@@ -2,6 +2,7 @@
 
 #include "geometry/reading.h"
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -30,7 +31,8 @@ enum class ProblemReason {
     // Readings: left, bottom; the diagonal is given.
     LowerTriangleCannotClose,
     // A figure exceeds the range the calculation holds (the double range, or
-    // the 64-bit range of a rounded figure). Readings: the largest.
+    // the 64-bit range of a rounded figure). Readings: the largest. Also an
+    // uncertainty beyond the double range; readings: those it comes from.
     TooLarge,
     // The sets below have figures, but their uncertainty does not exist
     // (a derivative is infinite there).
@@ -52,6 +54,11 @@ struct SetProblem {
     // metres, where the reason concerns it.
     std::optional<double> diagonal;
 };
+
+// A reason with the lengths the set holds for these readings.
+SetProblem MakeProblem(ProblemReason reason, const Measurements& m,
+                       std::initializer_list<Reading> readings,
+                       std::optional<double> diagonal = std::nullopt);
 
 // Why the calculation of angle, diagonal and area fails for this set, or
 // empty when it succeeds. Names the first of the reasons above that holds,

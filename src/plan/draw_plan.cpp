@@ -153,9 +153,7 @@ void DrawPlacedPlan(Canvas& canvas, const geometry::TPlanCorners& deviceCorners,
     canvas.TextOut(headingPos.X, headingPos.Y, content.heading);
 
     canvas.SetFontSize(labelPoints);
-    canvas.TextOut(areaPos.X, areaPos.Y,
-                   "Die Grundfläche beträgt " +
-                       geometry::FormatGeneral(content.area, content.decimalSeparator) + " m²");
+    canvas.TextOut(areaPos.X, areaPos.Y, content.areaLine);
 
     WriteLabel(canvas, LengthText(content.left, content), BL, TL, Across::ByHeight, 0);
     WriteLabel(canvas, LengthText(content.bottom, content), BL, BR, Across::ByWidth, -labelGap);

@@ -64,6 +64,8 @@ void PainterCanvas::SetFontSize(int points)
 void PainterCanvas::UseFont(const FontDescription& font)
 {
     font_ = font;
+    measuredText_.clear();
+    measuredWidth_ = 0;
     QFont qfont(ToQString(font.face));
     // A pixel size is the height of the letters without the space above
     // them, the same measure as the description's.
@@ -75,7 +77,7 @@ void PainterCanvas::TextOut(int x, int y, const std::string& text)
 {
     const QString qtext = ToQString(text);
     const QFontMetrics metrics = painter_.fontMetrics();
-    const QRect box(x, y, metrics.horizontalAdvance(qtext), metrics.height());
+    const QRect box(x, y, TextWidth(text), metrics.height());
     // A text wholly outside the device is cut off anyway; leaving it out
     // keeps far-off coordinates away from the text engine's narrower range.
     if (!box.intersects(painter_.window()))
@@ -89,7 +91,11 @@ void PainterCanvas::TextOut(int x, int y, const std::string& text)
 
 int PainterCanvas::TextWidth(const std::string& text) const
 {
-    return painter_.fontMetrics().horizontalAdvance(ToQString(text));
+    if (text != measuredText_) {
+        measuredWidth_ = painter_.fontMetrics().horizontalAdvance(ToQString(text));
+        measuredText_ = text;
+    }
+    return measuredWidth_;
 }
 
 int PainterCanvas::TextHeight(const std::string&) const

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QPoint>
 
+#include <string>
+
 class QPainter;
 
 namespace plan {
@@ -35,6 +37,11 @@ private:
     int pixelsPerInch_;
     QPoint penPosition_;
     FontDescription font_;
+    // The last text measured in the current font: the layout measures a
+    // label to place it, and writing it needs the same width for the box
+    // behind it, so measuring once (shaping the text) serves both.
+    mutable std::string measuredText_;
+    mutable int measuredWidth_ = 0;
 };
 
 } // namespace plan

@@ -22,8 +22,7 @@ TrueScalePlot CalculateTrueScalePlot(const geometry::Measurements& lengths,
     content.right = lengths.right;
     content.diagonal = calculation.RoundedDiagonal();
     content.angleDegrees = calculation.AngleDegrees();
-    content.area = calculation.Area();
-    return {lengths, calculation.Angle(), *corners.exact, content};
+    return {lengths, calculation.Angle(), calculation.Area(), *corners.exact, content};
 }
 
 } // namespace plan

@@ -4,6 +4,7 @@
 #include "cad/plot_drawing.h"
 #include "files/io_error.h"
 #include "files/replacement_file.h"
+#include "geometry/number_text.h"
 #include "plan/map_scale.h"
 #include "plan_export/sheet_documents.h"
 #include "plan_export/sheet_texts.h"
@@ -67,6 +68,11 @@ PlotExport PlotExport::Prepare(const geometry::Measurements& lengths,
                                const ExportSettings& settings)
 {
     plan::TrueScalePlot plot = plan::CalculateTrueScalePlot(lengths, presentation);
+    plot.content.areaLine = tr("Die Grundfläche beträgt %1")
+                                .arg(QString::fromStdString(geometry::FormatGeneral(
+                                         plot.area, presentation.decimalSeparator)) +
+                                     QStringLiteral(" m²"))
+                                .toStdString();
     const int denominator = settings.format == ExportFormat::Dxf ? 0 : ChosenScale(plot, settings);
     return PlotExport(settings, std::move(plot), denominator);
 }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -30,6 +31,9 @@ private slots:
     void aHiddenPlanStillRunsTheSearch();
     void resizingTheWindowRefitsThePlan();
     void aFailingPlanIsReportedOnceAfterItsPaint();
+    void windowOpensAsDesigned();
+    void areaLineShowsTheLastAreaInTheLocalesForm_data();
+    void areaLineShowsTheLastAreaInTheLocalesForm();
 
 private:
     template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
@@ -238,6 +242,49 @@ void ScreenPlanTest::aFailingPlanIsReportedOnceAfterItsPaint()
     heading->setText(QStringLiteral("Riesig 3"));
     QCoreApplication::processEvents();
     QCOMPARE(watcher.takeOnlyBox().text, QStringLiteral("Floating point overflow."));
+}
+
+// The designed window, 696 × 480 with its frame, is 688 wide inside, and
+// its result tab gives the plan the paint box of 676 × 257 that the plan's
+// worked example starts from: a room of 616 × 137 at (30, 90).
+void ScreenPlanTest::windowOpensAsDesigned()
+{
+    QCOMPARE(form_->width(), 688);
+    child<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    QCOMPARE(child<QWidget>("PaintBox1")->size(), QSize(676, 257));
+    QCOMPARE(form_->statusBar()->height(), 19);
+}
+
+void ScreenPlanTest::areaLineShowsTheLastAreaInTheLocalesForm_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("areaLine");
+    // A 1.5 by 2.5 rectangle: the 3-4-5 triangle makes the right angle.
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                            << QStringList{"1,5", "1,5", "2,5", "2,5", "3", "4", "5"}
+                            << QStringLiteral("Die Grundfläche beträgt 3,75 m²");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                             << QStringList{"1.5", "1.5", "2.5", "2.5", "3", "4", "5"}
+                             << QStringLiteral("Die Grundfläche beträgt 3.75 m²");
+}
+
+void ScreenPlanTest::areaLineShowsTheLastAreaInTheLocalesForm()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, areaLine);
+    form_ = ShowMainForm(locale);
+    const char* const names[] = {"linksed",     "rechtsed",    "obened", "untened",
+                                 "TeilLinksed", "TeilUntenEd", "QuerEd"};
+    for (int i = 0; i < inputs.size(); ++i)
+        setInput(names[i], inputs[i]);
+    child<QPushButton>("RenderBtn")->click();
+    QCOMPARE(QString::fromStdString(form_->CurrentPlanContent().areaLine), areaLine);
+
+    // Until the next calculation it keeps that area, whatever the inputs say.
+    setInput("linksed", QStringLiteral("7"));
+    QCOMPARE(QString::fromStdString(form_->CurrentPlanContent().areaLine), areaLine);
 }
 
 QTEST_MAIN(ScreenPlanTest)

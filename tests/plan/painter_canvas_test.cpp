@@ -38,7 +38,7 @@ plan::PlanContent StartContent()
     content.left = content.bottom = content.top = content.right = 20.0;
     content.diagonal = 28.28;
     content.angleDegrees = 90.0;
-    content.area = 400.0;
+    content.areaLine = "Die Grundfläche beträgt 400 m²";
     content.heading = "Grundflächenberechnung";
     content.labelFont = labelFont;
     return content;
@@ -52,6 +52,7 @@ class PainterCanvasTest : public QObject {
 private slots:
     void drawsTheOutlineAndLetsLabelsHideTheLinesBeneath();
     void fontSizesFollowTheDevicesResolution();
+    void measuresEachTextInTheFontInForce();
 };
 
 void PainterCanvasTest::drawsTheOutlineAndLetsLabelsHideTheLinesBeneath()
@@ -68,10 +69,10 @@ void PainterCanvasTest::drawsTheOutlineAndLetsLabelsHideTheLinesBeneath()
     painter.end();
 
     // The outline runs through the device corners (30, 227) and (167, 90).
-    QVERIFY(IsBlack(image, 100, 227)); // bottom
-    QVERIFY(IsBlack(image, 30, 200));  // left, below its label
-    QVERIFY(IsBlack(image, 150, 90));  // top, right of its label
-    QVERIFY(IsBlack(image, 167, 110)); // right, above its label
+    QVERIFY(IsBlack(image, 100, 227));  // bottom
+    QVERIFY(IsBlack(image, 30, 200));   // left, below its label
+    QVERIFY(IsBlack(image, 150, 90));   // top, right of its label
+    QVERIFY(IsBlack(image, 167, 110));  // right, above its label
     QVERIFY(!IsBlack(image, 100, 200)); // inside the plot
 
     // The left label starts half its height left of the left side and runs
@@ -121,6 +122,33 @@ void PainterCanvasTest::fontSizesFollowTheDevicesResolution()
     canvas.SetFontSize(11);
     QCOMPARE(takenOver, canvas.TextHeight("20 m"));
     QVERIFY(takenOver > 80);
+}
+
+// The canvas measures a text once for placing and writing it; a text
+// measured in another font or another text must not reuse that width.
+void PainterCanvasTest::measuresEachTextInTheFontInForce()
+{
+    QImage image = WhiteImage(400, 40, 96);
+    image.fill(Qt::gray);
+    QPainter painter(&image);
+    painter.setBrush(Qt::white);
+    plan::PainterCanvas canvas(painter);
+    canvas.AssignFont(labelFont);
+    canvas.SetFontSize(10);
+    const int tenPoints = canvas.TextWidth("20 m");
+    canvas.SetFontSize(14);
+    QVERIFY(canvas.TextWidth("20 m") > tenPoints);
+    canvas.SetFontSize(10);
+    QCOMPARE(canvas.TextWidth("20 m"), tenPoints);
+
+    const std::string area = "Die Grundfläche beträgt 400 m²";
+    const int areaWidth = canvas.TextWidth(area);
+    QVERIFY(canvas.TextWidth("20 m") < areaWidth);
+    canvas.TextOut(0, 0, area);
+    painter.end();
+    // The white box behind the text spans the text's own width.
+    QCOMPARE(image.pixel(areaWidth - 1, 0), qRgb(255, 255, 255));
+    QCOMPARE(image.pixel(areaWidth, 0), QColor(Qt::gray).rgb());
 }
 
 QTEST_MAIN(PainterCanvasTest)

@@ -229,7 +229,7 @@ TEST(TrueScaleSheet, PlotIsCentredInItsRoomAndTheFooterHoldsTheTable)
 TEST(TrueScalePlot, CalculatesAfreshWithTheExactCorners)
 {
     const TrueScalePlot plot = CalculateTrueScalePlot(startValues, Presentation());
-    EXPECT_EQ(plot.content.area, 400.0);
+    EXPECT_EQ(plot.area, 400.0);
     EXPECT_EQ(plot.content.diagonal, 28.28);
     EXPECT_EQ(plot.content.angleDegrees, 90.0);
     EXPECT_EQ(plot.content.heading, "Grundflächenberechnung");

@@ -1,0 +1,18 @@
+#include "app/dropped_calculation_file.h"
+
+#include <QList>
+#include <QMimeData>
+#include <QUrl>
+
+std::optional<QString> DroppedCalculationFile(const QMimeData& data)
+{
+    if (!data.hasUrls())
+        return std::nullopt;
+    const QList<QUrl> urls = data.urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return std::nullopt;
+    const QString name = urls.front().toLocalFile();
+    if (!name.endsWith(QStringLiteral(".ber"), Qt::CaseInsensitive))
+        return std::nullopt;
+    return name;
+}

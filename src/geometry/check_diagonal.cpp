@@ -1,0 +1,106 @@
+#include "geometry/check_diagonal.h"
+
+#include "geometry/exact_corner.h"
+#include "geometry/plot_sensitivities.h"
+#include "geometry/plot_shape.h"
+#include "geometry/reading.h"
+#include "geometry/uncertainty_propagation.h"
+#include "geometry/variance_budget.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace geometry {
+namespace {
+
+// The diagonal to the top-right corner answers to every reading, but the
+// exact corner has no closed-form derivative worth writing out: central
+// differences, with a step that suits the function's double precision
+// (about the cube root of its rounding) and the reading's size.
+std::variant<std::array<Extended, 7>, SetProblem> GradientOfOtherDiagonal(const Measurements& m)
+{
+    double largest = 0.0;
+    for (Reading reading : allReadings)
+        largest = std::max(largest, std::fabs(LengthOf(m, reading)));
+    std::array<Extended, 7> gradient{};
+    for (std::size_t i = 0; i < allReadings.size(); ++i) {
+        const Reading reading = allReadings[i];
+        const double length = LengthOf(m, reading);
+        const double step = 1e-5 * std::max(std::fabs(length), 1e-3 * largest);
+        const auto longer = PredictDiagonal(WithLength(m, reading, length + step),
+                                            CheckDiagonal::BottomLeftToTopRight);
+        const auto shorter = PredictDiagonal(WithLength(m, reading, length - step),
+                                             CheckDiagonal::BottomLeftToTopRight);
+        if (!std::holds_alternative<double>(longer) || !std::holds_alternative<double>(shorter))
+            return MakeProblem(ProblemReason::FlatUpperTriangle, m, {Reading::Top, Reading::Right});
+        gradient[i] =
+            (Extended{std::get<double>(longer)} - std::get<double>(shorter)) / (2.0L * step);
+    }
+    return gradient;
+}
+
+} // namespace
+
+std::variant<double, SetProblem> PredictDiagonal(const Measurements& m, CheckDiagonal diagonal)
+{
+    if (std::optional<SetProblem> problem = FindCalculationProblem(m))
+        return *problem;
+    const PlotShape shape = ShapeOf(m);
+    if (diagonal == CheckDiagonal::TopLeftToBottomRight)
+        return static_cast<double>(shape.diagonal);
+    const TPlanPoint topLeft{static_cast<double>(shape.cosine * m.left),
+                             static_cast<double>(-shape.sine * m.left)};
+    const TPlanPoint bottomRight{m.bottom, 0.0};
+    const std::optional<TPlanPoint> topRight =
+        ExactTopRightCorner(topLeft, bottomRight, m.top, m.right);
+    if (!topRight)
+        return shape.diagonal > 0.0L
+                   ? MakeProblem(ProblemReason::FlatUpperTriangle, m,
+                                 {Reading::Top, Reading::Right},
+                                 static_cast<double>(shape.diagonal))
+                   : MakeProblem(ProblemReason::ZeroDiagonal, m, {Reading::Left, Reading::Bottom});
+    return std::hypot(topRight->X, topRight->Y);
+}
+
+std::variant<CheckComparison, SetProblem> CompareCheck(const Measurements& m, const TapeModel& tape,
+                                                       CheckDiagonal diagonal, double measured)
+{
+    const auto propagated = PropagateUncertainty(m, tape);
+    if (const auto* problem = std::get_if<SetProblem>(&propagated))
+        return *problem;
+    const auto sensitivities = SensitivitiesOf(m);
+    const auto predicted = PredictDiagonal(m, diagonal);
+    if (const auto* problem = std::get_if<SetProblem>(&predicted))
+        return *problem;
+    std::array<Extended, 7> gradient =
+        std::get<PlotSensitivities>(sensitivities).diagonal.byReading;
+    if (diagonal == CheckDiagonal::BottomLeftToTopRight) {
+        const auto numeric = GradientOfOtherDiagonal(m);
+        if (const auto* problem = std::get_if<SetProblem>(&numeric))
+            return *problem;
+        gradient = std::get<std::array<Extended, 7>>(numeric);
+    }
+
+    const VarianceBudget prediction = BudgetOf(gradient, m, tape);
+    const Extended predictionVariance = prediction.Total();
+    // The check is read off the same tape: its length error partly cancels
+    // the one the prediction carries.
+    const Extended checkIndependent = tape.UncertaintyOf(measured).independent;
+    const Extended shared = SignedSharedError(measured, tape) - prediction.sharedSum;
+    Extended differenceVariance = checkIndependent * checkIndependent + shared * shared;
+    for (Extended variance : prediction.independent)
+        differenceVariance += variance;
+
+    CheckComparison comparison;
+    comparison.measured = measured;
+    comparison.predicted = {std::get<double>(predicted),
+                            static_cast<double>(std::sqrt(predictionVariance))};
+    comparison.difference = measured - comparison.predicted.value;
+    comparison.combinedUncertainty = static_cast<double>(std::sqrt(differenceVariance));
+    comparison.verdict = std::fabs(comparison.difference) <= 2.0 * comparison.combinedUncertainty
+                             ? CheckVerdict::Fits
+                             : CheckVerdict::DoesNotFit;
+    return comparison;
+}
+
+} // namespace geometry

@@ -1,0 +1,41 @@
+#include "geometry/reading.h"
+
+namespace geometry {
+namespace {
+
+double& Field(Measurements& m, Reading reading)
+{
+    switch (reading) {
+    case Reading::Left:
+        return m.left;
+    case Reading::Right:
+        return m.right;
+    case Reading::Top:
+        return m.top;
+    case Reading::Bottom:
+        return m.bottom;
+    case Reading::PartLeft:
+        return m.partLeft;
+    case Reading::PartBottom:
+        return m.partBottom;
+    case Reading::CrossPiece:
+        break;
+    }
+    return m.crossPiece;
+}
+
+} // namespace
+
+double LengthOf(const Measurements& m, Reading reading)
+{
+    Measurements copy = m;
+    return Field(copy, reading);
+}
+
+Measurements WithLength(Measurements m, Reading reading, double length)
+{
+    Field(m, reading) = length;
+    return m;
+}
+
+} // namespace geometry

@@ -1,0 +1,92 @@
+#include "geometry/uncertainty_propagation.h"
+
+#include "geometry/plot_sensitivities.h"
+#include "geometry/variance_budget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace geometry {
+namespace {
+
+constexpr Extended degreesPerRadian = 180.0L / std::numbers::pi_v<Extended>;
+
+Estimate EstimateOf(const FigureGradient& figure, const Measurements& m, const TapeModel& tape,
+                    Extended scale = 1.0L)
+{
+    const Extended variance = BudgetOf(figure.byReading, m, tape).Total();
+    return {static_cast<double>(figure.value * scale),
+            static_cast<double>(std::sqrt(variance) * scale)};
+}
+
+std::vector<AreaContribution> ContributionsOf(const VarianceBudget& budget)
+{
+    const Extended total = budget.Total();
+    auto share = [total](Extended variance) {
+        return total > 0.0L ? static_cast<double>(variance / total) : 0.0;
+    };
+    std::vector<AreaContribution> contributions;
+    for (std::size_t i = 0; i < allReadings.size(); ++i)
+        contributions.push_back({allReadings[i], share(budget.independent[i])});
+    contributions.push_back({std::nullopt, share(budget.sharedSum * budget.sharedSum)});
+    std::stable_sort(
+        contributions.begin(), contributions.end(),
+        [](const AreaContribution& a, const AreaContribution& b) { return a.share > b.share; });
+    return contributions;
+}
+
+bool Finite(const Estimate& e)
+{
+    return std::isfinite(e.value) && std::isfinite(e.uncertainty);
+}
+
+// Partial lengths near the smallest numbers, or a huge handling error, can
+// give an uncertainty beyond the double range: too large, naming the readings
+// whose own part leaves it (all of them when only their sum does).
+SetProblem UncertaintyTooLarge(const Measurements& m, const TapeModel& tape,
+                               const PlotSensitivities& s)
+{
+    SetProblem problem{ProblemReason::TooLarge, {}, std::nullopt};
+    for (std::size_t i = 0; i < allReadings.size(); ++i) {
+        bool beyond = false;
+        for (const auto& [figure, scale] :
+             {std::pair{&s.area, 1.0L}, std::pair{&s.angle, degreesPerRadian},
+              std::pair{&s.diagonal, 1.0L}}) {
+            const Extended part = std::sqrt(BudgetOf(figure->byReading, m, tape).independent[i]);
+            beyond = beyond || !std::isfinite(static_cast<double>(part * scale));
+        }
+        if (beyond)
+            problem.readings.push_back({allReadings[i], LengthOf(m, allReadings[i])});
+    }
+    if (problem.readings.empty())
+        for (Reading reading : allReadings)
+            problem.readings.push_back({reading, LengthOf(m, reading)});
+    return problem;
+}
+
+} // namespace
+
+bool PropagatedFigures::AngleTooUncertain() const
+{
+    return angleDegrees.uncertainty > angleWarningDegrees;
+}
+
+std::variant<PropagatedFigures, SetProblem> PropagateUncertainty(const Measurements& m,
+                                                                 const TapeModel& tape)
+{
+    const auto sensitivities = SensitivitiesOf(m);
+    if (const auto* problem = std::get_if<SetProblem>(&sensitivities))
+        return *problem;
+    const PlotSensitivities& s = std::get<PlotSensitivities>(sensitivities);
+    PropagatedFigures figures;
+    figures.area = EstimateOf(s.area, m, tape);
+    figures.angleDegrees = EstimateOf(s.angle, m, tape, degreesPerRadian);
+    figures.diagonal = EstimateOf(s.diagonal, m, tape);
+    figures.contributions = ContributionsOf(BudgetOf(s.area.byReading, m, tape));
+    if (!Finite(figures.area) || !Finite(figures.angleDegrees) || !Finite(figures.diagonal))
+        return UncertaintyTooLarge(m, tape, s);
+    return figures;
+}
+
+} // namespace geometry
