@@ -1,5 +1,6 @@
 #include "app/mainunit.h"
 
+#include "app/accuracy_window.h"
 #include "app/application_error.h"
 #include "app/dropped_calculation_file.h"
 #include "app/export_command.h"
@@ -107,6 +108,8 @@ void TMainForm::ConnectHandlers()
     connect(ui->ShowDiagonal, &QCheckBox::toggled, this, guarded(&TMainForm::ShowDiagonalClick));
     connect(ui->captionEd, &QLineEdit::textChanged, this, guarded(&TMainForm::captionEdChange));
     connect(ui->DurckBtn, &TBitBtnXP::OnClick, this, guarded(&TMainForm::DurckBtnClick));
+    connect(ui->accuracyButton, &QToolButton::clicked, this,
+            guarded(&TMainForm::OpenAccuracyWindow));
     ui->PaintBox1->setPaintHandler([this](QPainter& painter) {
         ReportPlanError(ErrorMessageOf([this, &painter] { PaintBox1Paint(painter); }));
     });
@@ -202,6 +205,22 @@ void TMainForm::DurckBtnClick()
     DrawPlan(plan::PrintTarget(canvas, job.PageWidth(), job.PageHeight(), job.DotsPerInchX()),
              corners);
     job.Finish();
+}
+
+// Opens the accuracy window, or brings it to the front. It follows the
+// inputs by itself; the main window's own results stay untouched.
+void TMainForm::OpenAccuracyWindow()
+{
+    if (accuracyWindow_ == nullptr) {
+        accuracyWindow_ = new AccuracyWindow([this] { return ReadMeasurements(); }, this);
+        for (const auto& [length, input] : LengthInputs())
+            connect(input->lineEdit(), &QLineEdit::textChanged, accuracyWindow_,
+                    &AccuracyWindow::MeasurementsChanged);
+        accuracyWindow_->PlaceBeside(*this);
+    }
+    accuracyWindow_->show();
+    accuracyWindow_->raise();
+    accuracyWindow_->activateWindow();
 }
 
 // Draws the plan at once rather than when Qt next paints. A hidden paint box

@@ -14,6 +14,7 @@
 
 class QPainter;
 
+class AccuracyWindow;
 class ExportCommand;
 class FileDialog;
 class NumericSpinEdit;
@@ -78,6 +79,7 @@ private:
     void ShowDiagonalClick();
     void captionEdChange();
     void DurckBtnClick();
+    void OpenAccuracyWindow();
 
     geometry::TPlanCorners FindTopRightCorner();
     void DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners);
@@ -100,6 +102,8 @@ private:
     FileDialog* OpenDialog1 = nullptr;
     FileDialog* SaveDialog1 = nullptr;
     ExportCommand* FExportCommand = nullptr;
+    // Made on first use, so that it costs nothing at start.
+    AccuracyWindow* accuracyWindow_ = nullptr;
     char FDecimalSeparator = '.';
 
     double FDiagonal = 0.0;

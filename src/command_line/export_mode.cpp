@@ -1,16 +1,13 @@
 #include "command_line/export_mode.h"
 
+#include "command_line/calculation_file_input.h"
 #include "command_line/message_output.h"
 #include "controls/decimal_separator.h"
-#include "files/calculation_file_reader.h"
-#include "files/calculation_set.h"
-#include "geometry/number_text.h"
 #include "plan/map_scale.h"
 #include "plan_export/plot_export.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -54,13 +51,6 @@ std::optional<int> ScaleNamed(const QString& text)
         plan::scaleSeries.end())
         return std::nullopt;
     return denominator;
-}
-
-// A length as the window's input field holds it once a file has set it: to
-// two decimals, so that the export equals the window's after opening.
-double AsTheFieldHoldsIt(double length)
-{
-    return geometry::ParseNumber(geometry::FormatField(length, '.'), '.');
 }
 
 } // namespace
@@ -111,24 +101,16 @@ int ExportMode::Run(const QCommandLineParser& parser, const QString& file)
     if (parser.isSet(scaleName))
         settings.scale = ScaleNamed(parser.value(scaleName));
 
-    std::optional<files::CalculationFileReader> reader =
-        files::CalculationFileReader::Open(QFile::encodeName(file).toStdString());
-    if (!reader) {
-        PrintMessage(tr("Konnte Datei nicht öffnen!"));
+    const std::optional<files::CalculationSet> set = ReadCalculationFile(file);
+    if (!set)
         return 1;
-    }
     try {
-        geometry::Measurements lengths;
-        for (const auto length : files::lengthsInFileOrder)
-            lengths.*length = AsTheFieldHoldsIt(reader->ReadLength());
-        const bool showDiagonal = reader->ReadShowDiagonal();
-        const QString heading = QString::fromStdString(reader->ReadHeading());
-        const plan::PlanContent presentation =
-            plan_export::PresentationOf(showDiagonal, heading, DecimalSeparatorOf(QLocale()));
-        plan_export::PlotExport::Prepare(lengths, presentation, settings).WriteTo(target);
+        const plan::PlanContent presentation = plan_export::PresentationOf(
+            set->showDiagonal, QString::fromStdString(set->heading), DecimalSeparatorOf(QLocale()));
+        plan_export::PlotExport::Prepare(set->lengths, presentation, settings).WriteTo(target);
     } catch (const std::exception& error) {
-        // The export's own, the calculation's and the file's errors, as the
-        // window's boxes word them.
+        // The export's own and the calculation's errors, as the window's
+        // boxes word them.
         PrintMessage(QString::fromStdString(error.what()));
         return 1;
     }

@@ -1,5 +1,9 @@
 #include "app/mainunit.h"
 #include "controls/numeric_spin_edit.h"
+#include "geometry/plan_corners.h"
+#include "plan/draw_plan.h"
+#include "plan/recording_canvas.h"
+#include "plan/screen_target.h"
 #include "support/child_of.h"
 #include "support/modal_box_watcher.h"
 #include "support/shown_main_form.h"
@@ -15,6 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 class ScreenPlanTest : public QObject {
@@ -32,6 +37,7 @@ private slots:
     void resizingTheWindowRefitsThePlan();
     void aFailingPlanIsReportedOnceAfterItsPaint();
     void windowOpensAsDesigned();
+    void aFoldedSearchDrawsTheOutlineOfTheAreaAboveIt();
     void areaLineShowsTheLastAreaInTheLocalesForm_data();
     void areaLineShowsTheLastAreaInTheLocalesForm();
 
@@ -285,6 +291,57 @@ void ScreenPlanTest::areaLineShowsTheLastAreaInTheLocalesForm()
     // Until the next calculation it keeps that area, whatever the inputs say.
     setInput("linksed", QStringLiteral("7"));
     QCOMPARE(QString::fromStdString(form_->CurrentPlanContent().areaLine), areaLine);
+}
+
+// The sampled search ends on the mirror image of this plot's corner, an
+// outline folded inwards; the plan draws the plot whose area it prints.
+void ScreenPlanTest::aFoldedSearchDrawsTheOutlineOfTheAreaAboveIt()
+{
+    const char* const names[] = {"linksed",     "rechtsed",    "obened", "untened",
+                                 "TeilLinksed", "TeilUntenEd", "QuerEd"};
+    const QStringList folded = {"20", "15", "15", "20", "10", "10", "14,14"};
+    for (int i = 0; i < folded.size(); ++i)
+        setInput(names[i], folded[i]);
+    child<QPushButton>("RenderBtn")->click();
+    QTRY_VERIFY(form_->CornerX() != 0.0);
+
+    const double left = 20;
+    const double bottom = 20;
+    const geometry::TPlanCorners corners{
+        {0, 0},
+        {bottom, 0},
+        {std::cos(form_->Angle()) * left, -std::sin(form_->Angle()) * left},
+        {form_->CornerX(), form_->CornerY()}};
+    // The shoelace area of bottom left, bottom right, top right, top left.
+    const geometry::TPlanPoint outline[] = {corners.BottomLeft, corners.BottomRight,
+                                            corners.TopRight, corners.TopLeft};
+    double twiceArea = 0;
+    for (int i = 0; i < 4; ++i) {
+        const geometry::TPlanPoint& p = outline[i];
+        const geometry::TPlanPoint& q = outline[(i + 1) % 4];
+        twiceArea += p.X * q.Y - q.X * p.Y;
+    }
+    // The area is printed to hundredths.
+    QVERIFY2(std::abs(std::abs(twiceArea) / 2 - form_->Area()) <= 0.005 + 1e-9,
+             qPrintable(QString::number(std::abs(twiceArea) / 2)));
+    QCOMPARE(child<QLabel>("flachlabel")->text(), QStringLiteral("270,79 m²"));
+
+    // The outline on the screen runs through those corners: laid out on a
+    // box of the paint box's size, each of its four corners is a black pixel.
+    // Without the diagonal, whose label may hide a corner.
+    child<QCheckBox>("ShowDiagonal")->setChecked(false);
+    const QWidget* box = child<QWidget>("PaintBox1");
+    plan::RecordingCanvas recorded(96, [](const std::string&, const plan::FontDescription&) {
+        return plan::RecordingCanvas::TextExtent{10, 10};
+    });
+    plan::DrawPlan(plan::ScreenTarget(recorded, box->width(), box->height()), corners,
+                   form_->CurrentPlanContent());
+    QVERIFY(recorded.Lines().size() >= 4);
+    for (int i = 0; i < 4; ++i) {
+        const plan::TPoint corner = recorded.Lines()[i].to;
+        QTRY_VERIFY2(qGray(planOnScreen().pixel(corner.X, corner.Y)) < 128,
+                     qPrintable(QStringLiteral("%1, %2").arg(corner.X).arg(corner.Y)));
+    }
 }
 
 QTEST_MAIN(ScreenPlanTest)
