@@ -17,8 +17,7 @@ constexpr unsigned anyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 
 PosixFile::PosixFile(int descriptor) : descriptor_(descriptor) {}
 
-PosixFile::PosixFile(PosixFile&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1))
+PosixFile::PosixFile(PosixFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1))
 {
 }
 
@@ -107,6 +106,21 @@ std::int64_t PosixFile::BytesLeft() const
 void PosixFile::SetPermissions(unsigned mode)
 {
     if (::fchmod(descriptor_, static_cast<mode_t>(mode)) != 0)
+        throw IoError::FromSystemError(errno);
+}
+
+void PosixFile::Reserve(std::int64_t size)
+{
+    if (size <= 0)
+        return;
+    // Returns the error instead of setting errno.
+    if (const int error = ::posix_fallocate(descriptor_, 0, static_cast<off_t>(size)); error != 0)
+        throw IoError::FromSystemError(error);
+}
+
+void PosixFile::Truncate(std::int64_t size)
+{
+    if (::ftruncate(descriptor_, static_cast<off_t>(size)) != 0)
         throw IoError::FromSystemError(errno);
 }
 

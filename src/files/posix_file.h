@@ -37,6 +37,12 @@ public:
     std::int64_t BytesLeft() const;
 
     void SetPermissions(unsigned mode);
+    // Takes the room for a file of that size on the medium now, so that a
+    // full disk or the file size limit fails here, before anything of the
+    // file is overwritten; the content stays as it is.
+    void Reserve(std::int64_t size);
+    // Cuts the file to that size.
+    void Truncate(std::int64_t size);
     // Waits until the written bytes are on the medium.
     void Flush();
     // Closes at once and reports what the system says about it.
