@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QFile>
 
+#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -99,8 +100,8 @@ void PlotExport::WriteTo(const QString& target) const
     const ExportError cannotWrite(tr("Konnte Datei nicht anlegen!"));
     try {
         const QByteArray contents = Contents();
-        std::optional<files::ReplacementFile> file =
-            files::ReplacementFile::CreateFor(QFile::encodeName(target).toStdString());
+        std::optional<files::ReplacementFile> file = files::ReplacementFile::CreateFor(
+            QFile::encodeName(target).toStdString(), static_cast<std::int64_t>(contents.size()));
         if (!file)
             throw cannotWrite;
         file->File().WriteAll(std::as_bytes(std::span(contents.constData(), contents.size())));
