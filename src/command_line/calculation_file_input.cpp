@@ -23,7 +23,7 @@ double AsTheInputHoldsIt(double length)
 std::optional<files::CalculationSet> ReadCalculationFile(const QString& name)
 {
     std::optional<files::CalculationFileReader> file =
-        files::CalculationFileReader::Open(QFile::encodeName(name).toStdString());
+        files::CalculationFileReader::OpenToRead(QFile::encodeName(name).toStdString());
     if (!file) {
         PrintMessage(QCoreApplication::translate("command_line::ReadCalculationFile",
                                                  "Konnte Datei nicht öffnen!"));

@@ -25,6 +25,10 @@ public:
     // file counts as read-only even for root.
     static std::optional<PosixFile> OpenExisting(const std::string& path);
 
+    // An existing regular file, opened for reading only: for those who only
+    // read it, whatever its permissions say about writing.
+    static std::optional<PosixFile> OpenToRead(const std::string& path);
+
     // A file that must not exist yet, for reading and writing, with the usual
     // permissions less the user's umask. Nothing when it cannot be created.
     static std::optional<PosixFile> CreateNew(const std::string& path);

@@ -173,6 +173,13 @@ class ReportCommandLine(unittest.TestCase):
         self.assertIn("Read beyond end of file.", cut.stderr)
         self.assertEqual(cut.stdout, "")
 
+    def test_a_read_only_file_is_reported(self):
+        plot = self.file()
+        os.chmod(plot, 0o444)
+        done = self.run_parzello("--report", plot)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("Fläche: 400,", done.stdout)
+
     def test_mistakes_in_the_command_line_give_the_usage_and_2(self):
         plot = self.file()
         for arguments in (["--report", plot, "--tape-class", "IV"],
