@@ -131,15 +131,9 @@ void ExportCommandTest::buttonStandsBesideSaveAs()
     QCOMPARE(button->text(), QStringLiteral("&Exportieren..."));
     QVERIFY(button->autoRaise());
     QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
-    // Its own glyph, and beside it the picture twice the size that Qt takes
-    // on screens of twice the density.
-    const QIcon icon = button->icon();
-    QCOMPARE(icon.pixmap(16).size(), QSize(16, 16));
-    QVERIFY(icon.pixmap(16).toImage() !=
+    // A glyph of its own; sharp_pictures_test checks its picture at 200 %.
+    QVERIFY(button->icon().pixmap(16).toImage() !=
             child<QToolButton>("SpeedButton2")->icon().pixmap(16).toImage());
-    const QImage twice(QStringLiteral(":/images/export@2x.png"));
-    QCOMPARE(twice.size(), QSize(32, 32));
-    QCOMPARE(twice.pixelColor(0, 31), icon.pixmap(16).toImage().pixelColor(0, 15));
     // The buttons before it stay where they were.
     QCOMPARE(child<QToolButton>("SpeedButton2")->geometry(), QRect(130, 8, 121, 25));
 }
