@@ -27,9 +27,9 @@
 
 namespace {
 
-NumericSpinEdit& Input(const TMainForm& form, const char* name)
+controls::NumericSpinEdit& Input(const TMainForm& form, const char* name)
 {
-    return *ChildOf<NumericSpinEdit>(form, name);
+    return *ChildOf<controls::NumericSpinEdit>(form, name);
 }
 
 geometry::Measurements SidesOf(const TMainForm& form)
@@ -111,7 +111,7 @@ const Plot exactCorner{"exact_corner",
 class ScreenPlan {
 public:
     ScreenPlan(QSize size, const Plot& plot)
-        : size_(size), plot_(plot), windowBox_(*ChildOf<PaintBox>(form_, "PaintBox1"))
+        : size_(size), plot_(plot), windowBox_(*ChildOf<controls::PaintBox>(form_, "PaintBox1"))
     {
         for (const auto& [input, value] : plot.inputs)
             Input(form_, input).setValue(value);
@@ -167,8 +167,8 @@ private:
     QSize size_;
     const Plot& plot_;
     TMainForm form_;
-    PaintBox& windowBox_;
-    PaintBox replay_;
+    controls::PaintBox& windowBox_;
+    controls::PaintBox replay_;
     std::array<RecordedPlan, 2> plans_;
     std::array<bool, 2> drawsExactCorner_{};
     int state_ = 0;

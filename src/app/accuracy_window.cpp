@@ -41,7 +41,7 @@ AccuracyWindow::AccuracyWindow(std::function<geometry::Measurements()> readMeasu
       readMeasurements_(std::move(readMeasurements))
 {
     ui_->setupUi(this);
-    decimalSeparator_ = DecimalSeparatorOf(locale());
+    decimalSeparator_ = controls::DecimalSeparatorOf(locale());
     FillTapeClasses();
     ui_->handlingEdit->setText(
         report::NumberFormat(decimalSeparator_).General(geometry::TapeModel{}.handling));
@@ -106,7 +106,7 @@ void AccuracyWindow::PlaceBeside(const QWidget& mainWindow)
 void AccuracyWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange) {
-        decimalSeparator_ = DecimalSeparatorOf(locale());
+        decimalSeparator_ = controls::DecimalSeparatorOf(locale());
         UpdateReport();
     }
     QWidget::changeEvent(event);

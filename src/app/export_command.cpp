@@ -28,8 +28,9 @@ ExportCommand::ExportCommand(QObject* parent) : QObject(parent)
         {ExportFormat::Dxf, "ExportDxfDialog", QT_TR_NOOP("DXF-Zeichnungen (*.dxf)")},
     };
     for (const FormatDialog& dialog : dialogs) {
-        auto* saveDialog = new FileDialog(FileDialog::Purpose::Save, tr(dialog.filter),
-                                          plan_export::SuffixOf(dialog.format), this);
+        auto* saveDialog =
+            new controls::FileDialog(controls::FileDialog::Purpose::Save, tr(dialog.filter),
+                                     plan_export::SuffixOf(dialog.format), this);
         saveDialog->setObjectName(QString::fromLatin1(dialog.name));
         saveDialogs_[dialog.format] = saveDialog;
     }

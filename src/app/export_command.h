@@ -7,7 +7,9 @@
 
 #include <map>
 
+namespace controls {
 class FileDialog;
+} // namespace controls
 class QWidget;
 
 namespace geometry {
@@ -31,5 +33,5 @@ public:
                  const plan::PlanContent& presentation);
 
 private:
-    std::map<plan_export::ExportFormat, FileDialog*> saveDialogs_;
+    std::map<plan_export::ExportFormat, controls::FileDialog*> saveDialogs_;
 };

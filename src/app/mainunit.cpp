@@ -64,14 +64,14 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     // uic takes only the size from the form; the window opens at its designed place too.
     move(192, 114);
     const QString calculationFiles = tr("Berechnungsdateien (*.ber)");
-    OpenDialog1 =
-        new FileDialog(FileDialog::Purpose::Open, calculationFiles, QStringLiteral("ber"), this);
+    OpenDialog1 = new controls::FileDialog(controls::FileDialog::Purpose::Open, calculationFiles,
+                                           QStringLiteral("ber"), this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    SaveDialog1 =
-        new FileDialog(FileDialog::Purpose::Save, calculationFiles, QStringLiteral("ber"), this);
+    SaveDialog1 = new controls::FileDialog(controls::FileDialog::Purpose::Save, calculationFiles,
+                                           QStringLiteral("ber"), this);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
     FExportCommand = new ExportCommand(this);
-    FDecimalSeparator = DecimalSeparatorOf(locale());
+    FDecimalSeparator = controls::DecimalSeparatorOf(locale());
     const QColor windowText = palette().color(QPalette::WindowText);
     FLabelFont = {"Arial",
                   labelFontPixelHeight,
@@ -358,7 +358,7 @@ void TMainForm::FitTheHeightAsDesigned()
 void TMainForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
-        FDecimalSeparator = DecimalSeparatorOf(locale());
+        FDecimalSeparator = controls::DecimalSeparatorOf(locale());
     QMainWindow::changeEvent(event);
 }
 
@@ -436,7 +436,7 @@ TMainForm::LengthInputTable TMainForm::LengthInputs() const
     }};
 }
 
-NumericSpinEdit* TMainForm::LengthInput(double geometry::Measurements::*length) const
+controls::NumericSpinEdit* TMainForm::LengthInput(double geometry::Measurements::*length) const
 {
     const LengthInputTable inputs = LengthInputs();
     return std::find_if(inputs.begin(), inputs.end(),

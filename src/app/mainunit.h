@@ -16,8 +16,10 @@ class QPainter;
 
 class AccuracyWindow;
 class ExportCommand;
+namespace controls {
 class FileDialog;
 class NumericSpinEdit;
+} // namespace controls
 
 namespace Ui {
 class TMainForm;
@@ -89,9 +91,9 @@ private:
     void PrintFromEitherTab();
     geometry::Measurements ReadMeasurements() const;
     using LengthInputTable =
-        std::array<std::pair<double geometry::Measurements::*, NumericSpinEdit*>, 7>;
+        std::array<std::pair<double geometry::Measurements::*, controls::NumericSpinEdit*>, 7>;
     LengthInputTable LengthInputs() const;
-    NumericSpinEdit* LengthInput(double geometry::Measurements::*length) const;
+    controls::NumericSpinEdit* LengthInput(double geometry::Measurements::*length) const;
     QString ResultText(double value, const char* unit) const;
     void ClickDefaultButtonOfVisibleTab();
     void RedrawPlan();
@@ -99,8 +101,8 @@ private:
     void FitTheHeightAsDesigned();
 
     std::unique_ptr<Ui::TMainForm> ui;
-    FileDialog* OpenDialog1 = nullptr;
-    FileDialog* SaveDialog1 = nullptr;
+    controls::FileDialog* OpenDialog1 = nullptr;
+    controls::FileDialog* SaveDialog1 = nullptr;
     ExportCommand* FExportCommand = nullptr;
     // Made on first use, so that it costs nothing at start.
     AccuracyWindow* accuracyWindow_ = nullptr;

@@ -105,8 +105,9 @@ int ExportMode::Run(const QCommandLineParser& parser, const QString& file)
     if (!set)
         return 1;
     try {
-        const plan::PlanContent presentation = plan_export::PresentationOf(
-            set->showDiagonal, QString::fromStdString(set->heading), DecimalSeparatorOf(QLocale()));
+        const plan::PlanContent presentation =
+            plan_export::PresentationOf(set->showDiagonal, QString::fromStdString(set->heading),
+                                        controls::DecimalSeparatorOf(QLocale()));
         plan_export::PlotExport::Prepare(set->lengths, presentation, settings).WriteTo(target);
     } catch (const std::exception& error) {
         // The export's own and the calculation's errors, as the window's

@@ -25,7 +25,7 @@ const QString jsonOption = QStringLiteral("json");
 
 char SystemDecimalSeparator()
 {
-    return DecimalSeparatorOf(QLocale::system());
+    return controls::DecimalSeparatorOf(QLocale::system());
 }
 
 std::optional<geometry::TapeClass> TapeClassNamed(const QString& name)

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int largestCellCount = 4;
 constexpr QColor actionGlyphBackground{255, 0, 255};
 
 } // namespace
@@ -68,7 +67,7 @@ void TBitBtnXP::setGlyph(const QPixmap& glyph)
 TBitBtnXPKind TBitBtnXP::Kind()
 {
     if (FStoredKind != TBitBtnXPKind::bkCustom) {
-        const KindSettings& standard = SettingsOf(FStoredKind);
+        const controls::KindSettings& standard = controls::SettingsOf(FStoredKind);
         if (isDefault() != standard.isDefault || FCancel != standard.isCancel ||
             FModalResult != standard.modalResult || FGlyphReplaced)
             FStoredKind = TBitBtnXPKind::bkCustom;
@@ -81,14 +80,14 @@ void TBitBtnXP::setKind(TBitBtnXPKind kind)
     if (kind == FStoredKind)
         return;
     if (kind != TBitBtnXPKind::bkCustom) {
-        const KindSettings& standard = SettingsOf(kind);
+        const controls::KindSettings& standard = controls::SettingsOf(kind);
         setDefault(standard.isDefault);
         setCancel(standard.isCancel);
         // A form description may give its own caption before the kind.
         if (!FLoading || text().isEmpty())
-            setText(KindCaption(kind));
+            setText(controls::KindCaption(kind));
         FModalResult = standard.modalResult;
-        FButtonGlyph.setGlyph(KindBitmap(kind));
+        FButtonGlyph.setGlyph(controls::KindBitmap(kind));
         setNumGlyphs(2);
         FGlyphReplaced = false;
     }
@@ -129,7 +128,7 @@ void TBitBtnXP::setModalResult(int modalResult)
 
 void TBitBtnXP::setNumGlyphs(int numGlyphs)
 {
-    numGlyphs = std::min(numGlyphs, largestCellCount);
+    numGlyphs = std::min(numGlyphs, TButtonGlyph::largestCellCount);
     if (numGlyphs == FButtonGlyph.NumGlyphs())
         return;
     FButtonGlyph.setNumGlyphs(numGlyphs);
@@ -166,7 +165,7 @@ QStringList TBitBtnXP::PropertiesToWrite()
 {
     const bool custom = Kind() == TBitBtnXPKind::bkCustom;
     QStringList names;
-    if (text().localeAwareCompare(KindCaption(FStoredKind)) != 0)
+    if (text().localeAwareCompare(controls::KindCaption(FStoredKind)) != 0)
         names << QStringLiteral("text");
     if (!custom)
         names << QStringLiteral("Kind");
@@ -294,7 +293,7 @@ void TBitBtnXP::paintEvent(QPaintEvent*)
         // with every repaint, so the button shows its bare face instead.
     }
     if (FActiveLook && focused)
-        DrawFocusRect(painter, rect().adjusted(4, 4, -4, -4));
+        controls::DrawFocusRect(painter, rect().adjusted(4, 4, -4, -4));
 }
 
 // Draws the face and returns where glyph and caption go: inside every frame
@@ -303,30 +302,31 @@ void TBitBtnXP::paintEvent(QPaintEvent*)
 // keep the place they have always had on the window's active button.
 QRect TBitBtnXP::DrawFace(QPainter& painter, bool pressed, bool focused) const
 {
-    const bool themed = ThemesInUse(*this);
+    const bool themed = controls::ThemesInUse(*this);
     QRect face = rect();
     if (themed)
         painter.fillRect(face, palette().color(QPalette::Window));
     else if (FActiveLook || focused) {
-        DrawOutline(painter, face, WindowFrameColor());
+        controls::DrawOutline(painter, face, controls::WindowFrameColor());
         face.adjust(1, 1, -1, -1);
     }
 
     if (pressed) {
         if (themed)
-            DrawThemedFace(painter, *this, face, ThemedFaceState::Pressed);
+            controls::DrawThemedFace(painter, *this, face, controls::ThemedFaceState::Pressed);
         else
-            DrawClassicPressedFace(painter, face);
+            controls::DrawClassicPressedFace(painter, face);
         face.adjust(1, 1, -1, -1);
     } else if (themed) {
-        const ThemedFaceState state = !isEnabled()               ? ThemedFaceState::Disabled
-                                      : (FActiveLook || focused) ? ThemedFaceState::Normal
-                                                                 : ThemedFaceState::Unspecified;
-        DrawThemedFace(painter, *this, face, state);
+        const controls::ThemedFaceState state = !isEnabled() ? controls::ThemedFaceState::Disabled
+                                                : (FActiveLook || focused)
+                                                    ? controls::ThemedFaceState::Normal
+                                                    : controls::ThemedFaceState::Unspecified;
+        controls::DrawThemedFace(painter, *this, face, state);
     } else {
         // A disabled classic face looks like an enabled one; glyph and
         // caption show the difference.
-        face = DrawClassicFace(painter, face);
+        face = controls::DrawClassicFace(painter, face);
     }
     return FActiveLook ? rect().adjusted(1, 1, -1, -1) : face;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+namespace controls {
 namespace {
 
 constexpr int kindCount = static_cast<int>(TBitBtnXPKind::bkAll) + 1;
@@ -56,3 +57,5 @@ QImage KindBitmap(TBitBtnXPKind kind)
     }
     return *slot;
 }
+
+} // namespace controls

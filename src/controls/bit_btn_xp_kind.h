@@ -33,6 +33,8 @@ enum TModalResult : int {
     mrAll = 8
 };
 
+namespace controls {
+
 // What a standard kind puts into its button.
 struct KindSettings {
     const char* caption; // untranslated; an ampersand marks the accelerator
@@ -50,3 +52,5 @@ QString KindCaption(TBitBtnXPKind kind);
 // The kind's glyph, decoded on first request and then shared by every
 // button of that kind; a null image for bkCustom.
 QImage KindBitmap(TBitBtnXPKind kind);
+
+} // namespace controls

@@ -7,6 +7,8 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
+namespace controls {
+
 namespace {
 
 QStyle::State StyleStateOf(ThemedFaceState state)
@@ -94,3 +96,5 @@ void DrawFocusRect(QPainter& painter, const QRect& rect)
     }
     painter.restore();
 }
+
+} // namespace controls

@@ -6,6 +6,8 @@
 class QPainter;
 class QWidget;
 
+namespace controls {
+
 // The faces a push button is drawn on and the frames around them.
 
 // Themes are in use unless the widget's style is Qt's classic "windows"
@@ -36,3 +38,5 @@ void DrawOutline(QPainter& painter, const QRect& rect, const QColor& color);
 // The dotted focus rectangle: every other pixel of rect's outline inverted,
 // starting at its top-left corner, so it shows on any face.
 void DrawFocusRect(QPainter& painter, const QRect& rect);
+
+} // namespace controls

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int largestCellCount = 4;
 constexpr int captionFlags = Qt::AlignCenter | Qt::TextShowMnemonic;
 
 int StateIndex(TGlyphState state)
@@ -35,13 +34,13 @@ QRgb BottomLeftPixel(const QImage& image)
 
 TButtonGlyph::TButtonGlyph()
 {
-    EnsureSharedGlyphCache();
+    controls::EnsureSharedGlyphCache();
 }
 
 TButtonGlyph::~TButtonGlyph()
 {
     ReleaseImages();
-    FreeSharedGlyphCacheIfEmpty();
+    controls::FreeSharedGlyphCacheIfEmpty();
 }
 
 void TButtonGlyph::setGlyph(const QImage& bitmap)
@@ -50,7 +49,7 @@ void TButtonGlyph::setGlyph(const QImage& bitmap)
     if (FGlyphBitmap.isNull() || FGlyphBitmap.width() % FGlyphBitmap.height() != 0)
         return;
     const int squares = FGlyphBitmap.width() / FGlyphBitmap.height();
-    setNumGlyphs(squares > largestCellCount ? 1 : squares);
+    setNumGlyphs(squares > TButtonGlyph::largestCellCount ? 1 : squares);
 }
 
 void TButtonGlyph::setGlyphPixels(const QImage& bitmap)
@@ -92,7 +91,7 @@ void TButtonGlyph::ReleaseImages()
         slot = -1;
     }
     if (FImageList != nullptr)
-        SharedGlyphCache()->DropListIfUnused(FImageList);
+        controls::SharedGlyphCache()->DropListIfUnused(FImageList);
     FImageList = nullptr;
 }
 
@@ -108,7 +107,8 @@ int TButtonGlyph::StateImageIndex(TGlyphState state)
 
     const QSize cellSize(FGlyphBitmap.width() / FCellCount, FGlyphBitmap.height());
     if (FImageList == nullptr)
-        FImageList = &EnsureSharedGlyphCache().ListForSize(cellSize.width(), cellSize.height());
+        FImageList =
+            &controls::EnsureSharedGlyphCache().ListForSize(cellSize.width(), cellSize.height());
 
     if (state == TGlyphState::gsDisabled) {
         const QImage disabled =
@@ -135,13 +135,14 @@ QImage TButtonGlyph::DisabledFromCell(QSize cellSize) const
 {
     const QImage cell = CellImage(FGlyphBitmap, StateIndex(TGlyphState::gsDisabled), cellSize);
     const std::pair<QRgb, QColor> rules[] = {
-        {qRgb(255, 255, 255), ButtonHighlightColor()},
-        {qRgb(128, 128, 128), ButtonShadowColor()},
-        {FMaskColor, ButtonFaceColor()},
+        {qRgb(255, 255, 255), controls::ButtonHighlightColor()},
+        {qRgb(128, 128, 128), controls::ButtonShadowColor()},
+        {FMaskColor, controls::ButtonFaceColor()},
     };
     QImage disabled = cell;
     for (const auto& [from, to] : rules)
-        PaintBrushWhereMaskSet(disabled, MaskOfColor(cell, from), QPoint(0, 0), to);
+        controls::PaintBrushWhereMaskSet(disabled, controls::MaskOfColor(cell, from), QPoint(0, 0),
+                                         to);
     return disabled;
 }
 
@@ -150,11 +151,12 @@ QImage TButtonGlyph::DisabledFromCell(QSize cellSize) const
 // face colour that the mask then makes transparent.
 QImage TButtonGlyph::EmbossedFromSingleCell(QSize cellSize) const
 {
-    const QImage black = MaskOfColor(CellImage(FGlyphBitmap, 0, cellSize), qRgb(0, 0, 0));
+    const QImage black = controls::MaskOfColor(CellImage(FGlyphBitmap, 0, cellSize), qRgb(0, 0, 0));
     QImage embossed(cellSize, QImage::Format_RGB32);
-    embossed.fill(ButtonFaceColor());
-    PaintBrushWhereMaskSet(embossed, black, QPoint(1, 1), ButtonHighlightColor());
-    PaintBrushWhereMaskSet(embossed, black, QPoint(0, 0), ButtonShadowColor());
+    embossed.fill(controls::ButtonFaceColor());
+    controls::PaintBrushWhereMaskSet(embossed, black, QPoint(1, 1),
+                                     controls::ButtonHighlightColor());
+    controls::PaintBrushWhereMaskSet(embossed, black, QPoint(0, 0), controls::ButtonShadowColor());
     return embossed;
 }
 
@@ -173,9 +175,9 @@ void TButtonGlyph::DrawCaption(QPainter& painter, const QString& caption, const 
     painter.setLayoutDirection(direction);
     painter.setBrush(Qt::NoBrush);
     if (state == TGlyphState::gsDisabled) {
-        painter.setPen(ButtonHighlightColor());
+        painter.setPen(controls::ButtonHighlightColor());
         painter.drawText(rect.translated(1, 1), captionFlags, caption);
-        painter.setPen(ButtonShadowColor());
+        painter.setPen(controls::ButtonShadowColor());
     }
     painter.drawText(rect, captionFlags, caption);
     painter.restore();
@@ -185,20 +187,21 @@ TButtonGlyph::Placement TButtonGlyph::CalcLayout(const QPainter& painter, const 
                                                   const QString& caption, TButtonLayout layout,
                                                   int margin, int spacing) const
 {
-    LayoutSize glyphSize;
+    controls::LayoutSize glyphSize;
     if (!FGlyphBitmap.isNull())
         glyphSize = {FGlyphBitmap.width() / FCellCount, FGlyphBitmap.height()};
-    LayoutSize captionSize;
+    controls::LayoutSize captionSize;
     if (!caption.isEmpty()) {
         const QRect measured = painter.fontMetrics().boundingRect(
             QRect(0, 0, client.width(), 0), Qt::TextShowMnemonic, caption);
         captionSize = {measured.width(), measured.height()};
     }
-    const LayoutRect clientRect{client.left(), client.top(), client.left() + client.width(),
-                                client.top() + client.height()};
-    const GlyphPlacement placed =
-        ::CalcLayout(clientRect, glyphSize, captionSize, layout, margin, spacing);
-    const LayoutRect& text = placed.captionRect;
+    const controls::LayoutRect clientRect{client.left(), client.top(),
+                                          client.left() + client.width(),
+                                          client.top() + client.height()};
+    const controls::GlyphPlacement placed =
+        controls::CalcLayout(clientRect, glyphSize, captionSize, layout, margin, spacing);
+    const controls::LayoutRect& text = placed.captionRect;
     return {QPoint(placed.glyphPosition.x, placed.glyphPosition.y),
             QRect(text.left, text.top, text.right - text.left, text.bottom - text.top)};
 }

@@ -24,6 +24,9 @@ enum class TGlyphState { gsUp = 0, gsDisabled = 1, gsDown = 2 };
 // the bitmap or the cell count changes.
 class TButtonGlyph {
 public:
+    // The most cells a glyph bitmap is cut into.
+    static constexpr int largestCellCount = 4;
+
     struct Placement {
         QPoint glyphPosition;
         QRect captionRect;

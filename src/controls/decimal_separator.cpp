@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+namespace controls {
+
 char DecimalSeparatorOf(const QLocale& locale)
 {
     const QString separator = locale.decimalPoint();
@@ -9,3 +11,5 @@ char DecimalSeparatorOf(const QLocale& locale)
         return static_cast<char>(separator[0].unicode());
     return '.';
 }
+
+} // namespace controls

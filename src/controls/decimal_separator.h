@@ -2,7 +2,11 @@
 
 class QLocale;
 
+namespace controls {
+
 // The decimal separator of a locale as the number texts use it. A separator
 // that is not a single ASCII character (a few locales use one) falls back
 // to the point.
 char DecimalSeparatorOf(const QLocale& locale);
+
+} // namespace controls

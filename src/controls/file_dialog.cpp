@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace controls {
+
 FileDialog::FileDialog(Purpose purpose, QString nameFilter, QString defaultSuffix,
                        QObject* parent)
     : QObject(parent), purpose_(purpose), nameFilter_(std::move(nameFilter)),
@@ -39,3 +41,5 @@ std::optional<QString> FileDialog::runFileDialog(QWidget* parent) const
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
+
+} // namespace controls

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace controls {
+
 // A common open or save dialog as the window keeps it: one file filter, a
 // suffix added to a name typed without one, and the full name last chosen in
 // this dialog proposed the next time. Replacing a file asks no question, and
@@ -45,3 +47,5 @@ private:
     QString fileName_;
     Chooser chooser_;
 };
+
+} // namespace controls

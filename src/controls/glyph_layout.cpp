@@ -1,5 +1,7 @@
 #include "controls/glyph_layout.h"
 
+namespace controls {
+
 namespace {
 
 // Sizes on one axis. Along the layout axis come margin, glyph, spacing and
@@ -75,3 +77,5 @@ GlyphPlacement CalcLayout(LayoutRect client, LayoutSize glyphSize, LayoutSize ca
             {captionPos.x, captionPos.y, captionPos.x + captionSize.width,
              captionPos.y + captionSize.height}};
 }
+
+} // namespace controls

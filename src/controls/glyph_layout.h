@@ -6,6 +6,8 @@
 // On which side of the caption the glyph sits.
 enum class TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
+namespace controls {
+
 struct LayoutPoint {
     int x = 0;
     int y = 0;
@@ -40,3 +42,5 @@ struct GlyphPlacement {
 // spacing is 0, which centres the one that is there.
 GlyphPlacement CalcLayout(LayoutRect client, LayoutSize glyphSize, LayoutSize captionSize,
                           TButtonLayout layout, int margin, int spacing);
+
+} // namespace controls

@@ -35,7 +35,7 @@ int TGlyphList::ReserveSlot()
 int TGlyphList::AddMaskedImage(const QImage& image, QRgb maskColor)
 {
     const int slot = ReserveSlot();
-    FImages[slot] = WithTransparentColor(image, maskColor);
+    FImages[slot] = controls::WithTransparentColor(image, maskColor);
     ++FUsedCount;
     return slot;
 }
@@ -50,5 +50,5 @@ void TGlyphList::ReleaseSlot(int slot)
 
 void TGlyphList::Draw(QPainter& painter, QPoint position, int slot) const
 {
-    DrawMasked(painter, position, FImages.at(slot));
+    controls::DrawMasked(painter, position, FImages.at(slot));
 }

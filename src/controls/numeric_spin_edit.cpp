@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace controls {
+
 NumericSpinEdit::NumericSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
@@ -99,3 +101,5 @@ bool NumericSpinEdit::acceptsTypedCharacter(QChar typed) const
         return !remaining.contains(u'E', Qt::CaseInsensitive);
     return false;
 }
+
+} // namespace controls

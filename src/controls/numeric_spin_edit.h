@@ -3,6 +3,8 @@
 #include <QAbstractSpinBox>
 #include <QLineEdit>
 
+namespace controls {
+
 // A text field with up/down buttons for a length in metres. Its value is the
 // field's current text read as a number every time it is asked for, so what
 // the user typed is never rewritten behind their back; setting a value writes
@@ -43,3 +45,5 @@ private:
 
     char decimalSeparator_ = '.';
 };
+
+} // namespace controls

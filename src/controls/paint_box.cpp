@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace controls {
+
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {}
 
 void PaintBox::setPaintHandler(PaintHandler handler)
@@ -16,3 +18,5 @@ void PaintBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     paintHandler_(painter);
 }
+
+} // namespace controls

@@ -6,6 +6,8 @@
 
 class QPainter;
 
+namespace controls {
+
 // A plain drawing surface: all it shows is what its paint handler draws.
 class PaintBox : public QWidget {
     Q_OBJECT
@@ -23,3 +25,5 @@ protected:
 private:
     PaintHandler paintHandler_;
 };
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace controls {
+
 namespace {
 
 bool SameColor(QRgb a, QRgb b)
@@ -50,3 +52,5 @@ void DrawMasked(QPainter& painter, QPoint position, const QImage& maskedPicture)
     painter.drawImage(position, maskedPicture);
     painter.restore();
 }
+
+} // namespace controls

@@ -6,6 +6,8 @@
 
 class QPainter;
 
+namespace controls {
+
 // The few raster operations the glyph images are made of. A mask is a
 // QImage in Format_MonoLSB whose pixel index 1 marks a set pixel.
 
@@ -25,3 +27,5 @@ QImage WithTransparentColor(const QImage& picture, QRgb transparentColor);
 // Draws a picture made by WithTransparentColor so that only its opaque
 // pixels are set and whatever lies below shows through the others.
 void DrawMasked(QPainter& painter, QPoint position, const QImage& maskedPicture);
+
+} // namespace controls

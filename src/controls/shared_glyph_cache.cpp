@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace controls {
+
 namespace {
 
 // Glyphs live on the user-interface thread only, so no lock guards this.
@@ -28,3 +30,5 @@ void FreeSharedGlyphCacheIfEmpty()
     if (sharedCache && sharedCache->IsEmpty())
         sharedCache.reset();
 }
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 class TGlyphCache;
 
+namespace controls {
+
 // The one TGlyphCache that every glyph of the program uses. It is made on
 // demand and freed by the glyph that is destroyed while it holds no list, so
 // a program without buttons keeps none.
@@ -14,3 +16,5 @@ TGlyphCache& EnsureSharedGlyphCache();
 
 // Frees the cache when it holds no list; a later glyph makes a new one.
 void FreeSharedGlyphCacheIfEmpty();
+
+} // namespace controls

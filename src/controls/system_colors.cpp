@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+namespace controls {
+
 namespace {
 
 QColor SystemColor(QPalette::ColorRole role)
@@ -41,3 +43,5 @@ QColor WindowFrameColor()
 {
     return SystemColor(QPalette::WindowText);
 }
+
+} // namespace controls

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+namespace controls {
+
 // The system's button colours, taken from the application's palette so that
 // they follow the desktop's colour scheme. One choice for every caller, so
 // that glyph images, captions and classic faces agree:
@@ -17,3 +19,5 @@ QColor ButtonLightColor();
 QColor ButtonShadowColor();
 QColor ButtonDarkShadowColor();
 QColor WindowFrameColor();
+
+} // namespace controls

@@ -11,8 +11,6 @@
 namespace files {
 namespace {
 
-constexpr unsigned anyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
-
 // The regular file at path, opened with the access mode given; its status
 // in status. Nothing when the system refuses or it is no regular file (a
 // pipe would block the program).

@@ -4,8 +4,13 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <sys/stat.h>
 
 namespace files {
+
+// The permission bits that let someone write. A file with none of them is
+// read-only, even for root, who could write it anyway.
+inline constexpr unsigned anyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 
 // An open file as a plain stream of bytes. Every read and write transfers all
 // of its bytes or throws IoError; the descriptor is closed on every way out.

@@ -13,7 +13,6 @@
 namespace files {
 namespace {
 
-constexpr unsigned anyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr unsigned permissionBits = 07777;
 // A hidden name may be left over from a program that stopped mid-save.
 constexpr int temporaryNameAttempts = 10;

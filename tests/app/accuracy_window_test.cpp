@@ -71,7 +71,7 @@ QString AccuracyWindowTest::report() const
 void AccuracyWindowTest::type(const char* input, const QString& text) const
 {
     QWidget* field = form_->findChild<QWidget*>(QString::fromLatin1(input));
-    if (auto* spinEdit = qobject_cast<NumericSpinEdit*>(field))
+    if (auto* spinEdit = qobject_cast<controls::NumericSpinEdit*>(field))
         field = spinEdit->lineEdit();
     auto* edit = qobject_cast<QLineEdit*>(field);
     if (edit == nullptr)

@@ -114,11 +114,12 @@ bool ExportCommandTest::exportWith(const char* saveDialog, const QString& name)
 {
     bool asked = false;
     for (const char* dialog : {"ExportPdfDialog", "ExportSvgDialog", "ExportDxfDialog"})
-        child<FileDialog>(dialog)->setChooser([&asked, dialog, saveDialog, name](const QString&) {
-            asked = true;
-            [&] { QCOMPARE(QString::fromLatin1(dialog), QString::fromLatin1(saveDialog)); }();
-            return std::optional<QString>(name);
-        });
+        child<controls::FileDialog>(dialog)->setChooser(
+            [&asked, dialog, saveDialog, name](const QString&) {
+                asked = true;
+                [&] { QCOMPARE(QString::fromLatin1(dialog), QString::fromLatin1(saveDialog)); }();
+                return std::optional<QString>(name);
+            });
     child<QToolButton>("SpeedButton3")->click();
     return asked;
 }
@@ -216,11 +217,11 @@ void ExportCommandTest::failuresSayWhyAndWriteNothing()
     QFETCH(QString, target);
     QFETCH(bool, asksForName);
     QFETCH(QString, box);
-    child<NumericSpinEdit>(input.toLatin1().constData())->setValue(value);
+    child<controls::NumericSpinEdit>(input.toLatin1().constData())->setValue(value);
     if (input == QStringLiteral("linksed")) {
         // A square of 2 km that the calculation accepts.
         for (const char* side : {"rechtsed", "obened", "untened"})
-            child<NumericSpinEdit>(side)->setValue(value);
+            child<controls::NumericSpinEdit>(side)->setValue(value);
     }
     ModalWindowAnswerer answerer({0, 0, 0, scale, true});
     QCOMPARE(exportWith("ExportPdfDialog", path(target)), asksForName);

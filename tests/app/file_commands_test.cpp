@@ -106,7 +106,7 @@ void FileCommandsTest::makeForm(const QLocale& locale)
 
 void FileCommandsTest::choose(const char* dialog, const std::optional<QString>& name) const
 {
-    child<FileDialog>(dialog)->setChooser([name](const QString&) { return name; });
+    child<controls::FileDialog>(dialog)->setChooser([name](const QString&) { return name; });
 }
 
 void FileCommandsTest::open(const QString& name) const
@@ -154,7 +154,7 @@ void FileCommandsTest::saveAsWritesTheWorkedExample()
 void FileCommandsTest::saveAsWritesEveryFieldToItsPlace()
 {
     for (int i = 0; i < 7; ++i)
-        child<NumericSpinEdit>(lengthInputNames[i])->lineEdit()->setText(otherTexts[i]);
+        child<controls::NumericSpinEdit>(lengthInputNames[i])->lineEdit()->setText(otherTexts[i]);
     child<QCheckBox>("ShowDiagonal")->setChecked(false);
     child<QLineEdit>("captionEd")->setText(otherHeading);
     saveAs(QStringLiteral("other.ber"));
@@ -164,13 +164,13 @@ void FileCommandsTest::saveAsWritesEveryFieldToItsPlace()
 void FileCommandsTest::fileSavedInEnglishOpensInGerman()
 {
     makeForm(QLocale(QLocale::English, QLocale::UnitedStates));
-    child<NumericSpinEdit>("linksed")->lineEdit()->setText(QStringLiteral("12.5"));
+    child<controls::NumericSpinEdit>("linksed")->lineEdit()->setText(QStringLiteral("12.5"));
     saveAs(QStringLiteral("english.ber"));
 
     makeForm(QLocale(QLocale::German, QLocale::Germany));
     open(QStringLiteral("english.ber"));
-    QCOMPARE(child<NumericSpinEdit>("linksed")->text(), QStringLiteral("12,50"));
-    QCOMPARE(child<NumericSpinEdit>("QuerEd")->text(), QStringLiteral("14,14"));
+    QCOMPARE(child<controls::NumericSpinEdit>("linksed")->text(), QStringLiteral("12,50"));
+    QCOMPARE(child<controls::NumericSpinEdit>("QuerEd")->text(), QStringLiteral("14,14"));
     saveAs(QStringLiteral("german.ber"));
     QCOMPARE(contentOf(QStringLiteral("german.ber")), contentOf(QStringLiteral("english.ber")));
 }
@@ -194,7 +194,7 @@ void FileCommandsTest::openSetsTwoDecimalsAndLaterSavesThem()
              QStringList({"20,00", "-3,50", "0,00", "20,00", "10,00", "10,00", "14,14"}));
 
     // A text that is no number is saved as 0, as every reading takes it.
-    child<NumericSpinEdit>("obened")->lineEdit()->setText(QStringLiteral("zwanzig"));
+    child<controls::NumericSpinEdit>("obened")->lineEdit()->setText(QStringLiteral("zwanzig"));
     saveAs(QStringLiteral("again.ber"));
     set.lengths.bottom = 20;
     set.lengths.crossPiece = 14.14;
@@ -206,7 +206,7 @@ void FileCommandsTest::openSetsTwoDecimalsAndLaterSavesThem()
 void FileCommandsTest::openingWhatWasSavedChangesNothingToRedraw()
 {
     ModalBoxWatcher watcher;
-    child<NumericSpinEdit>("linksed")->lineEdit()->setText(QStringLiteral("20"));
+    child<controls::NumericSpinEdit>("linksed")->lineEdit()->setText(QStringLiteral("20"));
     saveAs(QStringLiteral("start.ber"));
     QSignalSpy switchChanges(child<QCheckBox>("ShowDiagonal"), &QCheckBox::toggled);
     QSignalSpy headingChanges(child<QLineEdit>("captionEd"), &QLineEdit::textChanged);
@@ -271,7 +271,7 @@ void FileCommandsTest::damagedFileKeepsWhatWasReadBeforeTheBreak()
     QFETCH(bool, ticked);
     ModalBoxWatcher watcher;
     // A typed text not yet read must keep its form.
-    child<NumericSpinEdit>("rechtsed")->lineEdit()->setText(QStringLiteral("20"));
+    child<controls::NumericSpinEdit>("rechtsed")->lineEdit()->setText(QStringLiteral("20"));
     write(QStringLiteral("damaged.ber"), bytes);
     open(QStringLiteral("damaged.ber"));
 
@@ -337,7 +337,7 @@ void FileCommandsTest::cancellingTouchesNothing()
     child<QToolButton>("SpeedButton1")->click();
     QVERIFY(QDir(dir_->path()).isEmpty());
     QCOMPARE(inputTexts(), startInputTexts);
-    QCOMPARE(child<FileDialog>("SaveDialog1")->fileName(), QString());
+    QCOMPARE(child<controls::FileDialog>("SaveDialog1")->fileName(), QString());
     QVERIFY(watcher.boxes().isEmpty());
 }
 
@@ -351,8 +351,8 @@ void FileCommandsTest::eachDialogProposesItsOwnLastName()
         };
     };
     write(QStringLiteral("other.ber"), OtherFile());
-    auto* openDialog = child<FileDialog>("OpenDialog1");
-    auto* saveDialog = child<FileDialog>("SaveDialog1");
+    auto* openDialog = child<controls::FileDialog>("OpenDialog1");
+    auto* saveDialog = child<controls::FileDialog>("SaveDialog1");
 
     saveDialog->setChooser(choosing(path(QStringLiteral("saved.ber"))));
     child<QToolButton>("SpeedButton2")->click();
@@ -455,7 +455,8 @@ void FileCommandsTest::realSaveDialogAddsTheSuffixAndReplacesWithoutAsking()
     QVERIFY(answer.answered());
     QCOMPARE(answer.boxTexts(), QStringList());
     QCOMPARE(contentOf(QStringLiteral("plot.ber")), workedExample);
-    QCOMPARE(child<FileDialog>("SaveDialog1")->fileName(), path(QStringLiteral("plot.ber")));
+    QCOMPARE(child<controls::FileDialog>("SaveDialog1")->fileName(),
+             path(QStringLiteral("plot.ber")));
 }
 
 void FileCommandsTest::realOpenDialogAcceptsANameThatDoesNotExist()
@@ -469,7 +470,8 @@ void FileCommandsTest::realOpenDialogAcceptsANameThatDoesNotExist()
 
     QVERIFY(answer.answered());
     QCOMPARE(answer.boxTexts(), QStringList{"Konnte Datei nicht öffnen!"});
-    QCOMPARE(child<FileDialog>("OpenDialog1")->fileName(), path(QStringLiteral("missing.ber")));
+    QCOMPARE(child<controls::FileDialog>("OpenDialog1")->fileName(),
+             path(QStringLiteral("missing.ber")));
 }
 
 QTEST_MAIN(FileCommandsTest)

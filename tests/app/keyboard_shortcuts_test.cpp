@@ -73,7 +73,7 @@ void KeyboardShortcutsTest::fileKeysRunTheirDialogs()
 
     QStringList ran;
     for (const char* name : {"OpenDialog1", "SaveDialog1"})
-        child<FileDialog>(name)->setChooser([&ran, name](const QString&) {
+        child<controls::FileDialog>(name)->setChooser([&ran, name](const QString&) {
             ran << QString::fromLatin1(name);
             return std::nullopt;
         });

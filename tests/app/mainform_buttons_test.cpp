@@ -84,7 +84,7 @@ void MainFormButtonsTest::berechnenIsAnOkButtonWithItsOwnCaption()
     TBitBtnXP* render = button("RenderBtn");
     QCOMPARE(render->text(), QStringLiteral("Berechnen"));
     QCOMPARE(render->Kind(), TBitBtnXPKind::bkOK);
-    QCOMPARE(Rgb32(render->Glyph().toImage()), Rgb32(KindBitmap(TBitBtnXPKind::bkOK)));
+    QCOMPARE(Rgb32(render->Glyph().toImage()), Rgb32(controls::KindBitmap(TBitBtnXPKind::bkOK)));
     QCOMPARE(render->NumGlyphs(), 2);
     QVERIFY(render->isDefault());
     QCOMPARE(render->ModalResult(), int(mrOk));

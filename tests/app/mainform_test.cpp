@@ -61,7 +61,7 @@ void MainFormTest::opensWithItsDesignedLookAndStartValues()
 
 void MainFormTest::enterInAnInputCalculatesTheStartValues()
 {
-    auto* first = child<NumericSpinEdit>("linksed");
+    auto* first = child<controls::NumericSpinEdit>("linksed");
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Return);
     QCOMPARE(child<QTabWidget>("PageControl1")->currentIndex(), 1);
@@ -185,7 +185,7 @@ void MainFormTest::englishLocaleWritesADecimalPoint()
     form_.reset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     form_ = std::make_unique<TMainForm>();
-    QCOMPARE(child<NumericSpinEdit>("QuerEd")->text(), QStringLiteral("14.14"));
+    QCOMPARE(child<controls::NumericSpinEdit>("QuerEd")->text(), QStringLiteral("14.14"));
     child<QPushButton>("RenderBtn")->click();
     QCOMPARE(labels(), QStringList({"400 m²", "90 °", "28.28 m"}));
 
@@ -200,7 +200,7 @@ void MainFormTest::englishLocaleWritesADecimalPoint()
 void MainFormTest::escapeDoesNothing()
 {
     ModalBoxWatcher watcher;
-    auto* first = child<NumericSpinEdit>("linksed");
+    auto* first = child<controls::NumericSpinEdit>("linksed");
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Escape);
     QCOMPARE(child<QTabWidget>("PageControl1")->currentIndex(), 0);

@@ -104,7 +104,7 @@ void OpenFromOutsideTest::openDialogAfterwardsProposesThatFile()
     QVERIFY(QDir::setCurrent(workingFolder));
 
     QString proposed;
-    child<FileDialog>("OpenDialog1")->setChooser([&proposed](const QString& name) {
+    child<controls::FileDialog>("OpenDialog1")->setChooser([&proposed](const QString& name) {
         proposed = name;
         return std::nullopt;
     });
@@ -218,7 +218,7 @@ void OpenFromOutsideTest::droppedDamagedFileShowsTheMessageAfterTheDrop()
     QVERIFY(watcher.boxes().isEmpty());
     QTRY_COMPARE(watcher.boxes().size(), 1);
     QCOMPARE(watcher.takeOnlyBox().text, QStringLiteral("Read beyond end of file."));
-    QCOMPARE(child<NumericSpinEdit>("linksed")->text(), QStringLiteral("0,00"));
+    QCOMPARE(child<controls::NumericSpinEdit>("linksed")->text(), QStringLiteral("0,00"));
 }
 
 // Dropped on the heading or a length, a file or a text reaches the window

@@ -91,7 +91,7 @@ void PrintedPlanTest::cleanup()
 
 void PrintedPlanTest::setInput(const char* name, const QString& text) const
 {
-    child<NumericSpinEdit>(name)->lineEdit()->setText(text);
+    child<controls::NumericSpinEdit>(name)->lineEdit()->setText(text);
 }
 
 void PrintedPlanTest::printsThePlanOnOnePage_data()

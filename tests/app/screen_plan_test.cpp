@@ -97,7 +97,7 @@ void ScreenPlanTest::showResults()
 
 void ScreenPlanTest::setInput(const char* name, const QString& text) const
 {
-    child<NumericSpinEdit>(name)->lineEdit()->setText(text);
+    child<controls::NumericSpinEdit>(name)->lineEdit()->setText(text);
 }
 
 // What the screen shows of the paint box now, without painting it anew.

@@ -177,7 +177,7 @@ void BitBtnXPTest::formGivingOnlyTheKindGetsEverythingFromIt()
 
     TBitBtnXP* kindOnly = ui.KindOnlyBtn;
     QCOMPARE(kindOnly->text(), QStringLiteral("OK"));
-    QCOMPARE(Rgb32(kindOnly->Glyph().toImage()), Rgb32(KindBitmap(TBitBtnXPKind::bkOK)));
+    QCOMPARE(Rgb32(kindOnly->Glyph().toImage()), Rgb32(controls::KindBitmap(TBitBtnXPKind::bkOK)));
     QCOMPARE(kindOnly->NumGlyphs(), 2);
     QVERIFY(kindOnly->isDefault());
     QVERIFY(!kindOnly->Cancel());
@@ -315,7 +315,7 @@ void BitBtnXPTest::assignedGlyphReplacesTheKindUntilItIsSetAgain()
     button_->setKind(TBitBtnXPKind::bkOK);
     QCOMPARE(button_->Kind(), TBitBtnXPKind::bkOK);
     QCOMPARE(button_->text(), QStringLiteral("OK"));
-    QCOMPARE(Rgb32(button_->Glyph().toImage()), Rgb32(KindBitmap(TBitBtnXPKind::bkOK)));
+    QCOMPARE(Rgb32(button_->Glyph().toImage()), Rgb32(controls::KindBitmap(TBitBtnXPKind::bkOK)));
 }
 
 void BitBtnXPTest::captionAndCellCountKeepTheKind()

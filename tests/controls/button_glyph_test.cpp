@@ -72,13 +72,13 @@ void ButtonGlyphTest::initTestCase()
 
 void ButtonGlyphTest::init()
 {
-    QVERIFY(SharedGlyphCache() == nullptr);
+    QVERIFY(controls::SharedGlyphCache() == nullptr);
 }
 
 void ButtonGlyphTest::cleanup()
 {
     // Every test gives back all it made, so the cache is gone again.
-    QVERIFY(SharedGlyphCache() == nullptr);
+    QVERIFY(controls::SharedGlyphCache() == nullptr);
 }
 
 void ButtonGlyphTest::twoCellGlyphInItsThreeLooks()
@@ -258,18 +258,18 @@ void ButtonGlyphTest::glyphsOfOneCellSizeShareOneList()
     QCOMPARE(first->ImageList(), second->ImageList());
 
     first->ReleaseImages();
-    QVERIFY(!SharedGlyphCache()->IsEmpty());
+    QVERIFY(!controls::SharedGlyphCache()->IsEmpty());
     QCOMPARE(DrawnLook(*second, TGlyphState::gsUp, {1, 1}), QStringList({"g"}));
 
     second->ReleaseImages();
-    QVERIFY(SharedGlyphCache()->IsEmpty());
+    QVERIFY(controls::SharedGlyphCache()->IsEmpty());
 
     // The first glyph to go finds the cache empty and frees it; the other
     // one makes a new cache when it needs an image again.
     first.reset();
-    QVERIFY(SharedGlyphCache() == nullptr);
+    QVERIFY(controls::SharedGlyphCache() == nullptr);
     QCOMPARE(DrawnLook(*second, TGlyphState::gsUp, {1, 1}), QStringList({"g"}));
-    QVERIFY(SharedGlyphCache() != nullptr);
+    QVERIFY(controls::SharedGlyphCache() != nullptr);
     second.reset();
 }
 
@@ -285,7 +285,7 @@ void ButtonGlyphTest::cellNarrowerThanAPixelIsRefused()
         QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Ungültige Bildgröße"));
     }
     QVERIFY(glyph.ImageList() == nullptr);
-    QVERIFY(SharedGlyphCache()->IsEmpty());
+    QVERIFY(controls::SharedGlyphCache()->IsEmpty());
 }
 
 void ButtonGlyphTest::emptyBitmapDrawsNothing()

@@ -5,7 +5,10 @@
 #include <ostream>
 #include <string>
 
-// What a failing comparison prints.
+namespace controls {
+
+// What a failing comparison prints; found by argument-dependent lookup, so
+// it lives beside the types.
 void PrintTo(const LayoutPoint& point, std::ostream* out)
 {
     *out << "(" << point.x << ", " << point.y << ")";
@@ -16,18 +19,20 @@ void PrintTo(const LayoutRect& rect, std::ostream* out)
     *out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
 }
 
+} // namespace controls
+
 namespace {
 
 struct LayoutCase {
     std::string name;
-    LayoutRect client;
-    LayoutSize glyph;
-    LayoutSize caption;
+    controls::LayoutRect client;
+    controls::LayoutSize glyph;
+    controls::LayoutSize caption;
     TButtonLayout layout;
     int margin;
     int spacing;
-    LayoutPoint expectedGlyph;
-    LayoutRect expectedCaption;
+    controls::LayoutPoint expectedGlyph;
+    controls::LayoutRect expectedCaption;
 };
 
 void PrintTo(const LayoutCase& layoutCase, std::ostream* out)
@@ -80,8 +85,8 @@ class GlyphLayoutTest : public testing::TestWithParam<LayoutCase> {};
 TEST_P(GlyphLayoutTest, PlacesGlyphAndCaption)
 {
     const LayoutCase& c = GetParam();
-    const GlyphPlacement placed =
-        CalcLayout(c.client, c.glyph, c.caption, c.layout, c.margin, c.spacing);
+    const controls::GlyphPlacement placed =
+        controls::CalcLayout(c.client, c.glyph, c.caption, c.layout, c.margin, c.spacing);
     EXPECT_EQ(placed.glyphPosition, c.expectedGlyph);
     EXPECT_EQ(placed.captionRect, c.expectedCaption);
 }

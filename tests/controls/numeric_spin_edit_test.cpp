@@ -30,14 +30,14 @@ private slots:
 
 private:
     std::unique_ptr<QWidget> window_;
-    NumericSpinEdit* edit_ = nullptr;
+    controls::NumericSpinEdit* edit_ = nullptr;
 };
 
 void NumericSpinEditTest::init()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     window_ = std::make_unique<QWidget>();
-    edit_ = new NumericSpinEdit(window_.get());
+    edit_ = new controls::NumericSpinEdit(window_.get());
     new QLineEdit(window_.get());
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));

@@ -30,14 +30,14 @@ protected:
     void setInputs(const QStringList& texts) const
     {
         for (int i = 0; i < texts.size(); ++i)
-            child<NumericSpinEdit>(lengthInputNames[i])->lineEdit()->setText(texts[i]);
+            child<controls::NumericSpinEdit>(lengthInputNames[i])->lineEdit()->setText(texts[i]);
     }
 
     QStringList inputTexts() const
     {
         QStringList texts;
         for (const char* name : lengthInputNames)
-            texts << child<NumericSpinEdit>(name)->text();
+            texts << child<controls::NumericSpinEdit>(name)->text();
         return texts;
     }
 
