@@ -2,7 +2,7 @@
 #include "app/mainunit.h"
 #include "controls/file_dialog.h"
 #include "controls/numeric_spin_edit.h"
-#include "support/child_of.h"
+#include "support/main_form_fixture.h"
 #include "support/shown_main_form.h"
 
 #include <QApplication>
@@ -72,7 +72,7 @@ private:
     QTimer timer_;
 };
 
-class ExportCommandTest : public QObject {
+class ExportCommandTest : public MainFormFixture {
     Q_OBJECT
 
 private slots:
@@ -88,7 +88,6 @@ private slots:
     void cancellingWritesNothing();
 
 private:
-    template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
     // Runs the command, whose dialog an answerer fills in; the save dialog
     // of the format gives this name. Whether a save dialog was asked at all.
     bool exportWith(const char* saveDialog, const QString& name);
@@ -96,7 +95,6 @@ private:
     QStringList files() const { return QDir(dir_->path()).entryList(QDir::Files); }
 
     std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<TMainForm> form_;
 };
 
 void ExportCommandTest::init()
