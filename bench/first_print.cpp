@@ -4,6 +4,7 @@
 // by the print benchmark once per measurement, since a process loads the
 // module only once.
 #include "app/mainunit.h"
+#include "support/child_of.h"
 #include "support/modal_box_watcher.h"
 
 #include <QApplication>
@@ -21,14 +22,6 @@ double ProcessorSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-void Click(const TMainForm& form, const char* name)
-{
-    auto* button = form.findChild<QPushButton*>(QString::fromLatin1(name));
-    if (button == nullptr)
-        qFatal("no button %s", name);
-    button->click();
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -39,12 +32,12 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     TMainForm form;
     form.show();
-    Click(form, "RenderBtn");
+    ChildOf<QPushButton>(form, "RenderBtn")->click();
     QApplication::processEvents();
 
     const ModalBoxWatcher boxes;
     const double before = ProcessorSeconds();
-    Click(form, "DurckBtn");
+    ChildOf<QPushButton>(form, "DurckBtn")->click();
     const double seconds = ProcessorSeconds() - before;
     if (!boxes.boxes().isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(boxes.boxes().first().text));

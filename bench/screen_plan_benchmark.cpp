@@ -1,7 +1,6 @@
 #include "recorded_plan.h"
 
 #include "app/mainunit.h"
-#include "controls/decimal_separator.h"
 #include "controls/numeric_spin_edit.h"
 #include "controls/paint_box.h"
 #include "geometry/chosen_corners.h"
@@ -11,9 +10,7 @@
 #include "plan/screen_target.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QImage>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
@@ -60,22 +57,9 @@ plan::RecordingCanvas RecordPlan(const TMainForm& form, QSize size, const QPaint
     const geometry::TPlanCorners corners =
         geometry::ChooseCorners(sides, form.Angle(), geometry::MakeWholeDegreeTables()).drawn;
 
-    plan::PlanContent content;
-    content.left = sides.left;
-    content.bottom = sides.bottom;
-    content.top = sides.top;
-    content.right = sides.right;
-    content.diagonal = form.Diagonal();
-    content.angleDegrees = form.AngleDegrees();
-    content.area = form.Area();
-    content.showDiagonal = Child<QCheckBox>(form, "ShowDiagonal").isChecked();
-    content.heading = Child<QLineEdit>(form, "captionEd").text().toStdString();
-    const QColor text = form.palette().color(QPalette::WindowText);
-    content.labelFont = {"Arial", 15, form.logicalDpiY(), {text.red(), text.green(), text.blue()}};
-    content.decimalSeparator = DecimalSeparatorOf(form.locale());
-
     plan::RecordingCanvas canvas(device.logicalDpiY(), MeasureOn(device));
-    plan::DrawPlan(plan::ScreenTarget(canvas, size.width(), size.height()), corners, content);
+    plan::DrawPlan(plan::ScreenTarget(canvas, size.width(), size.height()), corners,
+                   form.CurrentPlanContent());
     return canvas;
 }
 

@@ -18,6 +18,7 @@
 #include "geometry/corner_search.h"
 #include "geometry/float_errors.h"
 #include "geometry/measurements.h"
+#include "geometry/number_text.h"
 #include "geometry/plot_calculation.h"
 #include "geometry/whole_degree_tables.h"
 #include "plan/draw_plan.h"
@@ -187,12 +188,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     content.right = m.right;
     content.diagonal = figures.diagonal;
     content.angleDegrees = figures.angleDegrees;
-    content.area = figures.area;
     content.showDiagonal = (flags & 2) != 0;
     content.heading.assign(reinterpret_cast<const char*>(data) + headingOffset,
                            size - headingOffset);
     content.labelFont = {"Arial", 15, fontResolution, {}};
     content.decimalSeparator = (flags & 4) ? '.' : ',';
+    content.areaLine = geometry::FormatGeneral(figures.area, content.decimalSeparator) + " m²";
 
     plan::RecordingCanvas canvas(
         canvasResolution, [characterWidth, textHeight](const std::string& text,

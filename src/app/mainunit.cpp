@@ -1,5 +1,6 @@
 #include "app/mainunit.h"
 
+#include "app/accuracy_window.h"
 #include "app/application_error.h"
 #include "app/dropped_calculation_file.h"
 #include "app/page_printer.h"
@@ -25,6 +26,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -62,6 +64,11 @@ constexpr int labelFontPixelHeight = 15;
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainForm)
 {
     ui->setupUi(this);
+    // A label shows its picture as loaded; through an icon it is the drawing
+    // at twice the size where the screen is scaled beyond 100 %.
+    ui->Image1->setPixmap(QIcon(QStringLiteral(":/images/illustration.png"))
+                              .pixmap(ui->Image1->size(), devicePixelRatioF()));
+    // uic takes only the size from the form; the window opens at its designed place too.
     move(192, 114);
     const QString calculationFiles = tr("Berechnungsdateien (*.ber)");
     OpenDialog1 =
@@ -106,6 +113,8 @@ void TMainForm::ConnectHandlers()
     connect(ui->ShowDiagonal, &QCheckBox::toggled, this, guarded(&TMainForm::ShowDiagonalClick));
     connect(ui->captionEd, &QLineEdit::textChanged, this, guarded(&TMainForm::captionEdChange));
     connect(ui->DurckBtn, &TBitBtnXP::OnClick, this, guarded(&TMainForm::DurckBtnClick));
+    connect(ui->accuracyButton, &QToolButton::clicked, this,
+            guarded(&TMainForm::OpenAccuracyWindow));
     ui->PaintBox1->setPaintHandler([this](QPainter& painter) {
         ReportPlanError(ErrorMessageOf([this, &painter] { PaintBox1Paint(painter); }));
     });
@@ -203,6 +212,22 @@ void TMainForm::DurckBtnClick()
         });
 }
 
+// Opens the accuracy window, or brings it to the front. It follows the
+// inputs by itself; the main window's own results stay untouched.
+void TMainForm::OpenAccuracyWindow()
+{
+    if (accuracyWindow_ == nullptr) {
+        accuracyWindow_ = new AccuracyWindow([this] { return ReadMeasurements(); }, this);
+        for (const auto& [length, input] : LengthInputs())
+            connect(input->lineEdit(), &QLineEdit::textChanged, accuracyWindow_,
+                    &AccuracyWindow::MeasurementsChanged);
+        accuracyWindow_->PlaceBeside(*this);
+    }
+    accuracyWindow_->show();
+    accuracyWindow_->raise();
+    accuracyWindow_->activateWindow();
+}
+
 // Draws the plan at once rather than when Qt next paints. A hidden paint box
 // cannot paint, but the search still runs, so the corner fields follow every
 // change as they do when the plan is seen.
@@ -243,6 +268,11 @@ geometry::TPlanCorners TMainForm::FindTopRightCorner()
 
 void TMainForm::DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners)
 {
+    plan::DrawPlan(target, corners, CurrentPlanContent());
+}
+
+plan::PlanContent TMainForm::CurrentPlanContent() const
+{
     const geometry::Measurements sides = ReadMeasurements();
     plan::PlanContent content;
     content.left = sides.left;
@@ -251,12 +281,12 @@ void TMainForm::DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanC
     content.right = sides.right;
     content.diagonal = FDiagonal;
     content.angleDegrees = FAngleDegrees;
-    content.area = FArea;
     content.showDiagonal = ui->ShowDiagonal->isChecked();
     content.heading = ui->captionEd->text().toStdString();
+    content.areaLine = tr("Die Grundfläche beträgt %1").arg(ResultText(FArea, " m²")).toStdString();
     content.labelFont = FLabelFont;
     content.decimalSeparator = FDecimalSeparator;
-    plan::DrawPlan(target, corners, content);
+    return content;
 }
 
 geometry::Measurements TMainForm::ReadMeasurements() const
@@ -310,6 +340,24 @@ void TMainForm::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     QMetaObject::invokeMethod(
         this, [this, name = *name] { OpenCalculationFile(name); }, Qt::QueuedConnection);
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!FHeightFitted)
+        FitTheHeightAsDesigned();
+    FHeightFitted = true;
+}
+
+// The designed window leaves each tab sheet 358 pixels: the result panel's
+// 97 above the scroll box, whose 2-pixel border holds a paint box 257 high.
+// How much the tab strip takes depends on the style and its font, so the
+// height is fitted once the window is laid out, before it first appears.
+void TMainForm::FitTheHeightAsDesigned()
+{
+    constexpr int designedSheetHeight = 358;
+    resize(width(), height() + designedSheetHeight - ui->PageControl1->currentWidget()->height());
 }
 
 void TMainForm::changeEvent(QEvent* event)

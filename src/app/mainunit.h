@@ -3,7 +3,7 @@
 #include "geometry/corner_cache.h"
 #include "geometry/plan_corners.h"
 #include "geometry/whole_degree_tables.h"
-#include "plan/font_description.h"
+#include "plan/plan_content.h"
 
 #include <QMainWindow>
 
@@ -14,6 +14,7 @@
 
 class QPainter;
 
+class AccuracyWindow;
 class FileDialog;
 class NumericSpinEdit;
 
@@ -49,6 +50,10 @@ public:
     double CornerY() const { return FCornerY; }
     double Angle() const { return FAngle; }
 
+    // What the plan shows when it is drawn now: the sides as the inputs read
+    // now, the figures of the last calculation, the heading and the area line.
+    plan::PlanContent CurrentPlanContent() const;
+
     // Opens a calculation file as "Öffnen..." does once its dialog has
     // chosen the name, with the same messages; the open dialog then proposes
     // that file.
@@ -57,6 +62,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -71,6 +77,7 @@ private:
     void ShowDiagonalClick();
     void captionEdChange();
     void DurckBtnClick();
+    void OpenAccuracyWindow();
 
     geometry::TPlanCorners FindTopRightCorner();
     void DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners);
@@ -87,10 +94,13 @@ private:
     void ClickDefaultButtonOfVisibleTab();
     void RedrawPlan();
     void ReportPlanError(const std::optional<QString>& error);
+    void FitTheHeightAsDesigned();
 
     std::unique_ptr<Ui::TMainForm> ui;
     FileDialog* OpenDialog1 = nullptr;
     FileDialog* SaveDialog1 = nullptr;
+    // Made on first use, so that it costs nothing at start.
+    AccuracyWindow* accuracyWindow_ = nullptr;
     char FDecimalSeparator = '.';
 
     double FDiagonal = 0.0;
@@ -110,4 +120,7 @@ private:
     plan::FontDescription FLabelFont;
     // The error the last plan drawing failed with, empty after a success.
     QString FLastPlanError;
+    // Whether the window has had its designed height, which is fitted once,
+    // when it is first shown.
+    bool FHeightFitted = false;
 };

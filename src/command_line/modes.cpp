@@ -1,5 +1,7 @@
 #include "command_line/modes.h"
 
+#include "command_line/report_mode.h"
+
 namespace command_line {
 
 // A new mode adds its header above and one line here, and its sources to
@@ -7,6 +9,7 @@ namespace command_line {
 std::vector<std::unique_ptr<Mode>> HeadlessModes()
 {
     std::vector<std::unique_ptr<Mode>> modes;
+    modes.push_back(std::make_unique<ReportMode>());
     return modes;
 }
 

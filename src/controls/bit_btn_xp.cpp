@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QStyle>
@@ -23,8 +24,10 @@ TBitBtnXP::TBitBtnXP(QWidget* parent)
     : QPushButton(parent), FEscapeShortcut(new QShortcut(QKeySequence(Qt::Key_Escape), this))
 {
     FButtonGlyph.setOnGlyphChange([this] { update(); });
-    // A focused button takes Enter itself, as the platform's buttons do.
-    setAutoDefault(true);
+    // Qt's auto-default buttons turn default on focus and drop the flag on
+    // leaving it outside a dialog, so Default would change without its
+    // setter; the focused button takes Enter in keyPressEvent instead.
+    setAutoDefault(false);
     resize(75, 25);
 
     FEscapeShortcut->setContext(Qt::WindowShortcut);
@@ -257,6 +260,17 @@ bool TBitBtnXP::event(QEvent* event)
     return QPushButton::event(event);
 }
 
+// A focused button takes Enter itself, as the platform's buttons do.
+void TBitBtnXP::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 void TBitBtnXP::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -265,18 +279,15 @@ void TBitBtnXP::paintEvent(QPaintEvent*)
     const TGlyphState look = !isEnabled() ? TGlyphState::gsDisabled
                              : pressed    ? TGlyphState::gsDown
                                           : TGlyphState::gsUp;
-    QRect content = rect();
-    DrawFace(painter, content, pressed, focused);
-    if (FActiveLook)
-        content = rect().adjusted(1, 1, -1, -1);
+    QRect content = DrawFace(painter, pressed, focused);
     if (pressed)
         content.translate(1, 1);
 
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::ButtonText));
     try {
-        FButtonGlyph.Draw(painter, content, text(), FGlyphLayout, FGlyphMargin, FGlyphSpacing,
-                          look, layoutDirection());
+        FButtonGlyph.Draw(painter, content, text(), FGlyphLayout, FGlyphMargin, FGlyphSpacing, look,
+                          layoutDirection());
     } catch (const std::invalid_argument&) {
         // A glyph narrower than its cell count cannot be cut. The error must
         // not leave a paint event, and a message box here would come back
@@ -286,30 +297,36 @@ void TBitBtnXP::paintEvent(QPaintEvent*)
         DrawFocusRect(painter, rect().adjusted(4, 4, -4, -4));
 }
 
-void TBitBtnXP::DrawFace(QPainter& painter, QRect& rect, bool pressed, bool focused) const
+// Draws the face and returns where glyph and caption go: inside every frame
+// and edge the face drew. The active look is the exception: it lays them out
+// one pixel inside the client rectangle whatever the face took, so that they
+// keep the place they have always had on the window's active button.
+QRect TBitBtnXP::DrawFace(QPainter& painter, bool pressed, bool focused) const
 {
     const bool themed = ThemesInUse(*this);
+    QRect face = rect();
     if (themed)
-        painter.fillRect(rect, palette().color(QPalette::Window));
+        painter.fillRect(face, palette().color(QPalette::Window));
     else if (FActiveLook || focused) {
-        DrawOutline(painter, rect, WindowFrameColor());
-        rect.adjust(1, 1, -1, -1);
+        DrawOutline(painter, face, WindowFrameColor());
+        face.adjust(1, 1, -1, -1);
     }
 
     if (pressed) {
         if (themed)
-            DrawThemedFace(painter, *this, rect, ThemedFaceState::Pressed);
+            DrawThemedFace(painter, *this, face, ThemedFaceState::Pressed);
         else
-            DrawClassicPressedFace(painter, rect);
-        rect.adjust(1, 1, -1, -1);
+            DrawClassicPressedFace(painter, face);
+        face.adjust(1, 1, -1, -1);
     } else if (themed) {
-        const ThemedFaceState state = !isEnabled()                ? ThemedFaceState::Disabled
+        const ThemedFaceState state = !isEnabled()               ? ThemedFaceState::Disabled
                                       : (FActiveLook || focused) ? ThemedFaceState::Normal
                                                                  : ThemedFaceState::Unspecified;
-        DrawThemedFace(painter, *this, rect, state);
+        DrawThemedFace(painter, *this, face, state);
     } else {
         // A disabled classic face looks like an enabled one; glyph and
         // caption show the difference.
-        DrawClassicFace(painter, rect);
+        face = DrawClassicFace(painter, face);
     }
+    return FActiveLook ? rect().adjusted(1, 1, -1, -1) : face;
 }

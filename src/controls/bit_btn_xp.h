@@ -54,8 +54,10 @@ public:
     bool Cancel() const { return FCancel; }
     void setCancel(bool cancel);
 
-    // The base's setter; the active look then follows at once. In a QDialog
-    // Qt keeps one default button only, so there a later one takes over.
+    // The base's setter, the only way Default changes: focus coming or
+    // going leaves it alone. The active look then follows at once. In a
+    // QDialog Qt keeps one default button only, so there a later one takes
+    // over.
     void setDefault(bool isDefault);
 
     QPixmap Glyph() const;
@@ -116,6 +118,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -127,7 +130,7 @@ private:
     void Click();
     void FollowFocus(QWidget* focused);
     void TakeOverAction();
-    void DrawFace(QPainter& painter, QRect& rect, bool pressed, bool focused) const;
+    QRect DrawFace(QPainter& painter, bool pressed, bool focused) const;
 
     QPointer<QAction> FAction;
     QShortcut* FEscapeShortcut;

@@ -52,13 +52,14 @@ void DrawThemedFace(QPainter& painter, const QWidget& widget, const QRect& rect,
     widget.style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, &widget);
 }
 
-void DrawClassicFace(QPainter& painter, QRect& rect)
+QRect DrawClassicFace(QPainter& painter, const QRect& rect)
 {
     DrawEdgeRing(painter, rect, ButtonHighlightColor(), ButtonDarkShadowColor());
-    rect.adjust(1, 1, -1, -1);
-    DrawEdgeRing(painter, rect, ButtonLightColor(), ButtonShadowColor());
-    rect.adjust(1, 1, -1, -1);
-    painter.fillRect(rect, ButtonFaceColor());
+    const QRect inner = rect.adjusted(1, 1, -1, -1);
+    DrawEdgeRing(painter, inner, ButtonLightColor(), ButtonShadowColor());
+    const QRect face = inner.adjusted(1, 1, -1, -1);
+    painter.fillRect(face, ButtonFaceColor());
+    return face;
 }
 
 void DrawClassicPressedFace(QPainter& painter, const QRect& rect)

@@ -24,8 +24,8 @@ void DrawThemedFace(QPainter& painter, const QWidget& widget, const QRect& rect,
                     ThemedFaceState state);
 
 // The classic raised push button: a two-pixel edge lit from the top left,
-// filled with the face colour. rect shrinks to the face inside the edge.
-void DrawClassicFace(QPainter& painter, QRect& rect);
+// filled with the face colour. Returns the face inside the edge.
+QRect DrawClassicFace(QPainter& painter, const QRect& rect);
 
 // The classic pressed face: flat, with a one-pixel edge in the shadow colour.
 void DrawClassicPressedFace(QPainter& painter, const QRect& rect);

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+
+#include <memory>
 
 NumericSpinEdit::NumericSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {
@@ -53,15 +56,30 @@ QAbstractSpinBox::StepEnabled NumericSpinEdit::stepEnabled() const
 
 void NumericSpinEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->ignore();
+        return;
+    }
     const QString typed = event->text();
     const bool isCommand = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (!isCommand && typed.size() == 1 && typed[0].isPrint() &&
-        !acceptsTypedCharacter(typed[0])) {
+    if (!isCommand && typed.size() == 1 && typed[0].isPrint() && !acceptsTypedCharacter(typed[0])) {
         QApplication::beep();
         event->accept();
         return;
     }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+void NumericSpinEdit::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
+void NumericSpinEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::unique_ptr<QMenu> menu(lineEdit()->createStandardContextMenu());
+    menu->exec(event->globalPos());
+    event->accept();
 }
 
 bool NumericSpinEdit::acceptsTypedCharacter(QChar typed) const
@@ -73,8 +91,8 @@ bool NumericSpinEdit::acceptsTypedCharacter(QChar typed) const
 
     // One separator and one exponent mark; typing over a selection that holds
     // the present one may bring it back.
-    const QString remaining = text().remove(lineEdit()->selectionStart(),
-                                            lineEdit()->selectedText().size());
+    const QString remaining =
+        text().remove(lineEdit()->selectionStart(), lineEdit()->selectedText().size());
     if (typed == QChar::fromLatin1(decimalSeparator_))
         return !remaining.contains(typed);
     if (typed == u'E' || typed == u'e')

@@ -7,7 +7,9 @@
 // field's current text read as a number every time it is asked for, so what
 // the user typed is never rewritten behind their back; setting a value writes
 // it with two decimals. There are no limits, and leaving the field changes
-// nothing.
+// nothing. Only the arrow keys and the spin buttons step the value: the
+// wheel passes on to whatever scrolls, PageUp and PageDown to the window,
+// and the context menu is the text field's own, without steps.
 class NumericSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
     Q_PROPERTY(double value READ value WRITE setValue STORED false)
@@ -32,6 +34,8 @@ public:
 protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -41,7 +41,8 @@ struct Suspect {
     // likely slip the distance of the solution from the slip's round value,
     // else the size of the change.
     double distanceInU = 0.0;
-    // 1 for the first; suspects that tie share a rank.
+    // 1 for the first; suspects that tie share a rank, and the next rank
+    // follows without a gap (1, 1, 2).
     int rank = 1;
 };
 

@@ -4,6 +4,7 @@
 #include "geometry/plot_sensitivities.h"
 #include "geometry/plot_shape.h"
 #include "geometry/reading.h"
+#include "geometry/uncertainty_propagation.h"
 #include "geometry/variance_budget.h"
 
 #include <algorithm>
@@ -64,9 +65,10 @@ std::variant<double, SetProblem> PredictDiagonal(const Measurements& m, CheckDia
 std::variant<CheckComparison, SetProblem> CompareCheck(const Measurements& m, const TapeModel& tape,
                                                        CheckDiagonal diagonal, double measured)
 {
-    const auto sensitivities = SensitivitiesOf(m);
-    if (const auto* problem = std::get_if<SetProblem>(&sensitivities))
+    const auto propagated = PropagateUncertainty(m, tape);
+    if (const auto* problem = std::get_if<SetProblem>(&propagated))
         return *problem;
+    const auto sensitivities = SensitivitiesOf(m);
     const auto predicted = PredictDiagonal(m, diagonal);
     if (const auto* problem = std::get_if<SetProblem>(&predicted))
         return *problem;

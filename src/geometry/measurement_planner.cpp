@@ -1,6 +1,7 @@
 #include "geometry/measurement_planner.h"
 
 #include "geometry/plot_sensitivities.h"
+#include "geometry/uncertainty_propagation.h"
 #include "geometry/variance_budget.h"
 
 #include <algorithm>
@@ -8,14 +9,6 @@
 
 namespace geometry {
 namespace {
-
-std::optional<VarianceBudget> AreaBudget(const Measurements& m, const TapeModel& tape)
-{
-    const auto sensitivities = SensitivitiesOf(m);
-    if (const auto* s = std::get_if<PlotSensitivities>(&sensitivities))
-        return BudgetOf(s->area.byReading, m, tape);
-    return std::nullopt;
-}
 
 // The corner triangle laid out again with both partial lengths doubled has
 // the same angle, read off longer lengths; its marks must still lie on the
@@ -37,19 +30,22 @@ std::optional<Measurements> WithDoubledPartialLengths(const Measurements& m)
 std::vector<PlannedEffort> PlanMeasurements(const Measurements& m, const TapeModel& tape)
 {
     std::vector<PlannedEffort> plan;
-    const std::optional<VarianceBudget> budget = AreaBudget(m, tape);
-    if (!budget)
+    if (std::holds_alternative<SetProblem>(PropagateUncertainty(m, tape)))
         return plan;
+    const VarianceBudget budget =
+        BudgetOf(std::get<PlotSensitivities>(SensitivitiesOf(m)).area.byReading, m, tape);
     // The mean of two readings halves the independent variance; the tape's
     // shared error stays, as the same tape reads both.
-    const Extended total = budget->Total();
+    const Extended total = budget.Total();
     for (std::size_t i = 0; i < allReadings.size(); ++i)
         plan.push_back({EffortKind::RepeatReading, allReadings[i],
-                        static_cast<double>(std::sqrt(total - budget->independent[i] / 2.0L))});
-    if (const std::optional<Measurements> doubled = WithDoubledPartialLengths(m))
-        if (const std::optional<VarianceBudget> longer = AreaBudget(*doubled, tape))
-            plan.push_back({EffortKind::DoublePartialLengths, std::nullopt,
-                            static_cast<double>(std::sqrt(longer->Total()))});
+                        static_cast<double>(std::sqrt(total - budget.independent[i] / 2.0L))});
+    if (const std::optional<Measurements> doubled = WithDoubledPartialLengths(m)) {
+        const auto longer = PropagateUncertainty(*doubled, tape);
+        if (const auto* figures = std::get_if<PropagatedFigures>(&longer))
+            plan.push_back(
+                {EffortKind::DoublePartialLengths, std::nullopt, figures->area.uncertainty});
+    }
     std::stable_sort(plan.begin(), plan.end(), [](const PlannedEffort& a, const PlannedEffort& b) {
         return a.areaUncertainty < b.areaUncertainty;
     });

@@ -18,11 +18,12 @@ namespace {
 constexpr Extended largestRoundedFigure =
     static_cast<Extended>(std::numeric_limits<std::int64_t>::max()) / 100.0L;
 
+// Every step that can fail, as the result tab takes them. The angle in
+// degrees cannot: it stays within 180.
 bool CalculationSucceeds(const Measurements& m)
 {
     try {
         const PlotCalculation calculation(m);
-        calculation.AngleDegrees();
         calculation.RoundedDiagonal();
         return true;
     } catch (const FloatError&) {

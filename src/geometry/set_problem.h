@@ -31,7 +31,8 @@ enum class ProblemReason {
     // Readings: left, bottom; the diagonal is given.
     LowerTriangleCannotClose,
     // A figure exceeds the range the calculation holds (the double range, or
-    // the 64-bit range of a rounded figure). Readings: the largest.
+    // the 64-bit range of a rounded figure). Readings: the largest. Also an
+    // uncertainty beyond the double range; readings: those it comes from.
     TooLarge,
     // The sets below have figures, but their uncertainty does not exist
     // (a derivative is infinite there).

@@ -36,6 +36,35 @@ std::vector<AreaContribution> ContributionsOf(const VarianceBudget& budget)
     return contributions;
 }
 
+bool Finite(const Estimate& e)
+{
+    return std::isfinite(e.value) && std::isfinite(e.uncertainty);
+}
+
+// Partial lengths near the smallest numbers, or a huge handling error, can
+// give an uncertainty beyond the double range: too large, naming the readings
+// whose own part leaves it (all of them when only their sum does).
+SetProblem UncertaintyTooLarge(const Measurements& m, const TapeModel& tape,
+                               const PlotSensitivities& s)
+{
+    SetProblem problem{ProblemReason::TooLarge, {}, std::nullopt};
+    for (std::size_t i = 0; i < allReadings.size(); ++i) {
+        bool beyond = false;
+        for (const auto& [figure, scale] :
+             {std::pair{&s.area, 1.0L}, std::pair{&s.angle, degreesPerRadian},
+              std::pair{&s.diagonal, 1.0L}}) {
+            const Extended part = std::sqrt(BudgetOf(figure->byReading, m, tape).independent[i]);
+            beyond = beyond || !std::isfinite(static_cast<double>(part * scale));
+        }
+        if (beyond)
+            problem.readings.push_back({allReadings[i], LengthOf(m, allReadings[i])});
+    }
+    if (problem.readings.empty())
+        for (Reading reading : allReadings)
+            problem.readings.push_back({reading, LengthOf(m, reading)});
+    return problem;
+}
+
 } // namespace
 
 bool PropagatedFigures::AngleTooUncertain() const
@@ -55,6 +84,8 @@ std::variant<PropagatedFigures, SetProblem> PropagateUncertainty(const Measureme
     figures.angleDegrees = EstimateOf(s.angle, m, tape, degreesPerRadian);
     figures.diagonal = EstimateOf(s.diagonal, m, tape);
     figures.contributions = ContributionsOf(BudgetOf(s.area.byReading, m, tape));
+    if (!Finite(figures.area) || !Finite(figures.angleDegrees) || !Finite(figures.diagonal))
+        return UncertaintyTooLarge(m, tape, s);
     return figures;
 }
 

@@ -41,8 +41,9 @@ struct PropagatedFigures {
 };
 
 // The figures with their uncertainties, or why there are none: every reason
-// of FindCalculationProblem, and FlatCornerTriangle, FlatUpperTriangle or
-// ZeroDiagonal where the derivatives do not exist. Never NaN.
+// of FindCalculationProblem, FlatCornerTriangle, FlatUpperTriangle or
+// ZeroDiagonal where the derivatives do not exist, and TooLarge where an
+// uncertainty leaves the double range. Never NaN or infinite.
 std::variant<PropagatedFigures, SetProblem> PropagateUncertainty(const Measurements& m,
                                                                  const TapeModel& tape);
 

@@ -151,9 +151,7 @@ void DrawPlan(const TPlanTarget& target, const geometry::TPlanCorners& corners,
     canvas.TextOut(target.HeadingPos.X, target.HeadingPos.Y, content.heading);
 
     canvas.SetFontSize(labelPoints);
-    canvas.TextOut(target.AreaPos.X, target.AreaPos.Y,
-                   "Die Grundfläche beträgt " +
-                       geometry::FormatGeneral(content.area, content.decimalSeparator) + " m²");
+    canvas.TextOut(target.AreaPos.X, target.AreaPos.Y, content.areaLine);
 
     WriteLabel(canvas, LengthText(content.left, content), BL, TL, Across::ByHeight, 0);
     WriteLabel(canvas, LengthText(content.bottom, content), BL, BR, Across::ByWidth, -labelGap);

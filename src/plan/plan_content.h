@@ -19,10 +19,11 @@ struct PlanContent {
     // The figures of the last calculation.
     double diagonal = 0.0;
     double angleDegrees = 0.0;
-    double area = 0.0;
 
     bool showDiagonal = true;
+    // The texts as the window words them, written as they are (UTF-8).
     std::string heading;
+    std::string areaLine;
     FontDescription labelFont;
     char decimalSeparator = ',';
 };

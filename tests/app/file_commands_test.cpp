@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QtEndian>
 
 #include <cmath>
 #include <functional>
@@ -40,6 +41,7 @@ private slots:
     void fileSavedInEnglishOpensInGerman();
     void openSetsTwoDecimalsAndLaterSavesThem();
     void openingWhatWasSavedChangesNothingToRedraw();
+    void headingOfAnyLengthComesBackWhole();
     void damagedFileKeepsWhatWasReadBeforeTheBreak_data();
     void damagedFileKeepsWhatWasReadBeforeTheBreak();
     void fileThatCannotBeOpenedChangesNothing_data();
@@ -52,11 +54,7 @@ private slots:
     void realOpenDialogAcceptsANameThatDoesNotExist();
 
 private:
-    template <typename T>
-    T* child(const char* name) const
-    {
-        return ChildOf<T>(*form_, name);
-    }
+    template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
     void makeForm(const QLocale& locale);
     // The next run of the dialog chooses this name, or cancels for nothing.
     void choose(const char* dialog, const std::optional<QString>& name) const;
@@ -77,10 +75,10 @@ namespace {
 const char* const inputNames[] = {"linksed",     "rechtsed",    "obened", "untened",
                                   "TeilLinksed", "TeilUntenEd", "QuerEd"};
 
-const QByteArray workedExample = QByteArray::fromHex(
-    "0000000000003440 0000000000003440 0000000000003440 0000000000003440"
-    "0000000000002440 0000000000002440 48E17A14AE472C40 01 16000000"
-    "47 72 75 6E 64 66 6C E4 63 68 65 6E 62 65 72 65 63 68 6E 75 6E 67");
+const QByteArray workedExample =
+    QByteArray::fromHex("0000000000003440 0000000000003440 0000000000003440 0000000000003440"
+                        "0000000000002440 0000000000002440 48E17A14AE472C40 01 16000000"
+                        "47 72 75 6E 64 66 6C E4 63 68 65 6E 62 65 72 65 63 68 6E 75 6E 67");
 
 const QStringList startTexts = {"20,00", "20,00", "20,00", "20,00", "10,00", "10,00", "14,14"};
 
@@ -206,8 +204,13 @@ void FileCommandsTest::openSetsTwoDecimalsAndLaterSavesThem()
 {
     ModalBoxWatcher watcher;
     files::CalculationSet set;
-    set.lengths = {.left = 20, .right = -3.5, .top = 0, .bottom = 20.004,
-                   .partLeft = 10, .partBottom = 10, .crossPiece = std::sqrt(200.0)};
+    set.lengths = {.left = 20,
+                   .right = -3.5,
+                   .top = 0,
+                   .bottom = 20.004,
+                   .partLeft = 10,
+                   .partBottom = 10,
+                   .crossPiece = std::sqrt(200.0)};
     set.heading = "Grundflächenberechnung";
     QVERIFY(files::SaveCalculationFile(path(QStringLiteral("root.ber")).toStdString(), set));
 
@@ -236,6 +239,34 @@ void FileCommandsTest::openingWhatWasSavedChangesNothingToRedraw()
     QCOMPARE(inputTexts(), startTexts);
     QCOMPARE(switchChanges.count(), 0);
     QCOMPARE(headingChanges.count(), 0);
+    QVERIFY(watcher.boxes().isEmpty());
+}
+
+// Far beyond the 32,767 characters at which a text field cuts by default.
+void FileCommandsTest::headingOfAnyLengthComesBackWhole()
+{
+    ModalBoxWatcher watcher;
+    QByteArray heading;
+    while (heading.size() < 100000)
+        heading +=
+            QByteArray::fromHex("466C7572737475 FC 636B20") + QByteArray::number(heading.size());
+    heading.truncate(100000);
+    QByteArray file = OtherFile().first(57);
+    const qint32 length = qToLittleEndian(qint32(heading.size()));
+    file += QByteArray(reinterpret_cast<const char*>(&length), sizeof length) + heading;
+    write(QStringLiteral("long.ber"), file);
+
+    open(QStringLiteral("long.ber"));
+    QCOMPARE(child<QLineEdit>("captionEd")->text().size(), 100000);
+    saveAs(QStringLiteral("again.ber"));
+    QCOMPARE(contentOf(QStringLiteral("again.ber")), file);
+
+    // Typed to the end of such a heading, a letter is kept too.
+    QLineEdit* headingField = child<QLineEdit>("captionEd");
+    headingField->setFocus();
+    headingField->end(false);
+    QTest::keyClick(headingField, Qt::Key_X);
+    QCOMPARE(headingField->text().size(), 100001);
     QVERIFY(watcher.boxes().isEmpty());
 }
 

@@ -3,7 +3,10 @@
 #include "support/pixel_art.h"
 #include "support/shown_main_form.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -51,6 +54,8 @@ private slots:
     void druckenIsACustomDefaultButtonWithAPrinter();
     void formGivesOnlyWhatTheButtonsWrite();
     void defaultButtonsAreActiveWhileAnInputHasTheFocus();
+    void defaultButtonsStayDefaultWhileFocusTravels_data();
+    void defaultButtonsStayDefaultWhileFocusTravels();
 
 private:
     TBitBtnXP* button(const char* name) const
@@ -119,6 +124,61 @@ void MainFormButtonsTest::defaultButtonsAreActiveWhileAnInputHasTheFocus()
     button("RenderBtn")->setFocus();
     QVERIFY(button("RenderBtn")->IsActiveLook());
     QVERIFY(!button("DurckBtn")->IsActiveLook());
+}
+
+void MainFormButtonsTest::defaultButtonsStayDefaultWhileFocusTravels_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("defaultButton");
+    for (const QString& style : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+        QTest::addRow("%s, input tab", qPrintable(style))
+            << style << 0 << QStringLiteral("linksed") << QStringLiteral("RenderBtn");
+        QTest::addRow("%s, result tab", qPrintable(style))
+            << style << 1 << QStringLiteral("captionEd") << QStringLiteral("DurckBtn");
+    }
+}
+
+// Tab takes the focus once round the tab, over the default button and back:
+// the button is as default as before, of the same kind, and drawn alike.
+void MainFormButtonsTest::defaultButtonsStayDefaultWhileFocusTravels()
+{
+    QFETCH(QString, style);
+    QFETCH(int, tab);
+    QFETCH(QString, start);
+    QFETCH(QString, defaultButton);
+    const QString styleBefore = QApplication::style()->name();
+    QApplication::setStyle(style);
+    form_->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(tab);
+    auto* first = form_->findChild<QWidget*>(start);
+    first->setFocus();
+    TBitBtnXP* target = button(qPrintable(defaultButton));
+    const TBitBtnXPKind kindBefore = target->Kind();
+    const QImage before = target->grab().toImage();
+    QVERIFY(target->IsActiveLook());
+
+    bool passedTheButton = false;
+    constexpr int mostStops = 40;
+    for (int stop = 0; stop < mostStops; ++stop) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        passedTheButton = passedTheButton || QApplication::focusWidget() == target;
+        if (QApplication::focusWidget() == first)
+            break;
+    }
+    const bool backAtTheStart = QApplication::focusWidget() == first;
+    const bool isDefault = target->isDefault();
+    const TBitBtnXPKind kindAfter = target->Kind();
+    const bool activeLook = target->IsActiveLook();
+    const QImage after = target->grab().toImage();
+    QApplication::setStyle(styleBefore);
+
+    QVERIFY(passedTheButton);
+    QVERIFY(backAtTheStart);
+    QVERIFY(isDefault);
+    QCOMPARE(kindAfter, kindBefore);
+    QVERIFY(activeLook);
+    QCOMPARE(after, before);
 }
 
 QTEST_MAIN(MainFormButtonsTest)

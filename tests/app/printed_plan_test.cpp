@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -55,6 +56,7 @@ private slots:
     void aQueueThatRefusesTheJobIsReported();
     void withoutADefaultPrinterTheWindowStaysAsItWas();
     void drawsAtThePrintersOwnResolution();
+    void aFoldedSearchPrintsTheExactCorner();
     void printsOnTheQueuesOwnPaper_data();
     void printsOnTheQueuesOwnPaper();
 
@@ -219,6 +221,29 @@ void PrintedPlanTest::drawsAtThePrintersOwnResolution()
         QCOMPARE(job.Page().device()->logicalDpiY(), 600);
     }
     QVERIFY(scheduler_.SetDefaultQueue(queue));
+}
+
+// The sampled search folds this plot's corner inwards, to (6.46; -6.46);
+// the page shows the plot whose area it prints, with its corner where the
+// circles of 15 m around the top-left and bottom-right corners meet outside.
+void PrintedPlanTest::aFoldedSearchPrintsTheExactCorner()
+{
+    setInput("rechtsed", QStringLiteral("15"));
+    setInput("obened", QStringLiteral("15"));
+    child<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    child<QPushButton>("RenderBtn")->click();
+    const qsizetype jobsBefore = scheduler_.CompletedJobs().size();
+
+    child<QPushButton>("DurckBtn")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(scheduler_.CompletedJobs().size(), jobsBefore + 1, jobTimeoutMs);
+    QVERIFY(boxes_->boxes().isEmpty());
+    const QString page = scheduler_.DocumentText(scheduler_.CompletedJobs().last().id);
+    QVERIFY2(page.contains(QStringLiteral("Die Grundfläche beträgt 270,79 m²")), qPrintable(page));
+    // Half the chord of the two circles, 5 m, out from the diagonal's middle;
+    // the angle of the start values, 89.98°, moves it by less than 0.01 m.
+    const double outwards = 5 / std::sqrt(2.0);
+    QVERIFY(std::abs(form_->CornerX() - (10 + outwards)) < 0.02);
+    QVERIFY(std::abs(form_->CornerY() - (-10 - outwards)) < 0.02);
 }
 
 void PrintedPlanTest::printsOnTheQueuesOwnPaper_data()

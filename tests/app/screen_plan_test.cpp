@@ -1,5 +1,9 @@
 #include "app/mainunit.h"
 #include "controls/numeric_spin_edit.h"
+#include "geometry/plan_corners.h"
+#include "plan/draw_plan.h"
+#include "plan/recording_canvas.h"
+#include "plan/screen_target.h"
 #include "support/child_of.h"
 #include "support/modal_box_watcher.h"
 #include "support/shown_main_form.h"
@@ -11,9 +15,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 class ScreenPlanTest : public QObject {
@@ -30,6 +36,10 @@ private slots:
     void aHiddenPlanStillRunsTheSearch();
     void resizingTheWindowRefitsThePlan();
     void aFailingPlanIsReportedOnceAfterItsPaint();
+    void windowOpensAsDesigned();
+    void aFoldedSearchDrawsTheOutlineOfTheAreaAboveIt();
+    void areaLineShowsTheLastAreaInTheLocalesForm_data();
+    void areaLineShowsTheLastAreaInTheLocalesForm();
 
 private:
     template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
@@ -238,6 +248,100 @@ void ScreenPlanTest::aFailingPlanIsReportedOnceAfterItsPaint()
     heading->setText(QStringLiteral("Riesig 3"));
     QCoreApplication::processEvents();
     QCOMPARE(watcher.takeOnlyBox().text, QStringLiteral("Floating point overflow."));
+}
+
+// The designed window, 696 × 480 with its frame, is 688 wide inside, and
+// its result tab gives the plan the paint box of 676 × 257 that the plan's
+// worked example starts from: a room of 616 × 137 at (30, 90).
+void ScreenPlanTest::windowOpensAsDesigned()
+{
+    QCOMPARE(form_->width(), 688);
+    child<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    QCOMPARE(child<QWidget>("PaintBox1")->size(), QSize(676, 257));
+    QCOMPARE(form_->statusBar()->height(), 19);
+}
+
+void ScreenPlanTest::areaLineShowsTheLastAreaInTheLocalesForm_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("areaLine");
+    // A 1.5 by 2.5 rectangle: the 3-4-5 triangle makes the right angle.
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                            << QStringList{"1,5", "1,5", "2,5", "2,5", "3", "4", "5"}
+                            << QStringLiteral("Die Grundfläche beträgt 3,75 m²");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                             << QStringList{"1.5", "1.5", "2.5", "2.5", "3", "4", "5"}
+                             << QStringLiteral("Die Grundfläche beträgt 3.75 m²");
+}
+
+void ScreenPlanTest::areaLineShowsTheLastAreaInTheLocalesForm()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, areaLine);
+    form_ = ShowMainForm(locale);
+    const char* const names[] = {"linksed",     "rechtsed",    "obened", "untened",
+                                 "TeilLinksed", "TeilUntenEd", "QuerEd"};
+    for (int i = 0; i < inputs.size(); ++i)
+        setInput(names[i], inputs[i]);
+    child<QPushButton>("RenderBtn")->click();
+    QCOMPARE(QString::fromStdString(form_->CurrentPlanContent().areaLine), areaLine);
+
+    // Until the next calculation it keeps that area, whatever the inputs say.
+    setInput("linksed", QStringLiteral("7"));
+    QCOMPARE(QString::fromStdString(form_->CurrentPlanContent().areaLine), areaLine);
+}
+
+// The sampled search ends on the mirror image of this plot's corner, an
+// outline folded inwards; the plan draws the plot whose area it prints.
+void ScreenPlanTest::aFoldedSearchDrawsTheOutlineOfTheAreaAboveIt()
+{
+    const char* const names[] = {"linksed",     "rechtsed",    "obened", "untened",
+                                 "TeilLinksed", "TeilUntenEd", "QuerEd"};
+    const QStringList folded = {"20", "15", "15", "20", "10", "10", "14,14"};
+    for (int i = 0; i < folded.size(); ++i)
+        setInput(names[i], folded[i]);
+    child<QPushButton>("RenderBtn")->click();
+    QTRY_VERIFY(form_->CornerX() != 0.0);
+
+    const double left = 20;
+    const double bottom = 20;
+    const geometry::TPlanCorners corners{
+        {0, 0},
+        {bottom, 0},
+        {std::cos(form_->Angle()) * left, -std::sin(form_->Angle()) * left},
+        {form_->CornerX(), form_->CornerY()}};
+    // The shoelace area of bottom left, bottom right, top right, top left.
+    const geometry::TPlanPoint outline[] = {corners.BottomLeft, corners.BottomRight,
+                                            corners.TopRight, corners.TopLeft};
+    double twiceArea = 0;
+    for (int i = 0; i < 4; ++i) {
+        const geometry::TPlanPoint& p = outline[i];
+        const geometry::TPlanPoint& q = outline[(i + 1) % 4];
+        twiceArea += p.X * q.Y - q.X * p.Y;
+    }
+    // The area is printed to hundredths.
+    QVERIFY2(std::abs(std::abs(twiceArea) / 2 - form_->Area()) <= 0.005 + 1e-9,
+             qPrintable(QString::number(std::abs(twiceArea) / 2)));
+    QCOMPARE(child<QLabel>("flachlabel")->text(), QStringLiteral("270,79 m²"));
+
+    // The outline on the screen runs through those corners: laid out on a
+    // box of the paint box's size, each of its four corners is a black pixel.
+    // Without the diagonal, whose label may hide a corner.
+    child<QCheckBox>("ShowDiagonal")->setChecked(false);
+    const QWidget* box = child<QWidget>("PaintBox1");
+    plan::RecordingCanvas recorded(96, [](const std::string&, const plan::FontDescription&) {
+        return plan::RecordingCanvas::TextExtent{10, 10};
+    });
+    plan::DrawPlan(plan::ScreenTarget(recorded, box->width(), box->height()), corners,
+                   form_->CurrentPlanContent());
+    QVERIFY(recorded.Lines().size() >= 4);
+    for (int i = 0; i < 4; ++i) {
+        const plan::TPoint corner = recorded.Lines()[i].to;
+        QTRY_VERIFY2(qGray(planOnScreen().pixel(corner.X, corner.Y)) < 128,
+                     qPrintable(QStringLiteral("%1, %2").arg(corner.X).arg(corner.Y)));
+    }
 }
 
 QTEST_MAIN(ScreenPlanTest)

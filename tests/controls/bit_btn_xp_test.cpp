@@ -100,6 +100,7 @@ private slots:
     void propertiesToWrite_data();
     void propertiesToWrite();
     void activeLookFollowsFocus();
+    void focusedButtonTakesEnterAndKeepsItsDefault();
     void themedFaceFollowsTheButtonsState_data();
     void themedFaceFollowsTheButtonsState();
     void pressedContentMovesOnePixel_data();
@@ -435,6 +436,22 @@ void BitBtnXPTest::activeLookFollowsFocus()
     QVERIFY(!button_->IsActiveLook());
 }
 
+void BitBtnXPTest::focusedButtonTakesEnterAndKeepsItsDefault()
+{
+    QSignalSpy clicked(button_, &TBitBtnXP::OnClick);
+    button_->setFocus();
+    QTest::keyClick(button_, Qt::Key_Return);
+    QTest::keyClick(button_, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(clicked.size(), 2);
+    // Focus neither makes a button default nor takes the flag away.
+    QVERIFY(!button_->isDefault());
+    button_->setDefault(true);
+    edit_->setFocus();
+    button_->setFocus();
+    other_->setFocus();
+    QVERIFY(button_->isDefault());
+}
+
 void BitBtnXPTest::themedFaceFollowsTheButtonsState_data()
 {
     QTest::addColumn<ButtonSetup>("setup");
@@ -445,10 +462,10 @@ void BitBtnXPTest::themedFaceFollowsTheButtonsState_data()
     QTest::newRow("idle") << ButtonSetup([](TBitBtnXP&) {}) << true << false << false;
     QTest::newRow("focused") << ButtonSetup([](TBitBtnXP& b) { b.setFocus(); }) << true << true
                              << false;
-    QTest::newRow("active default") << ButtonSetup([](TBitBtnXP& b) { b.setDefault(true); })
-                                    << true << true << false;
-    QTest::newRow("pressed") << ButtonSetup([](TBitBtnXP& b) { b.setDown(true); }) << true
-                             << false << true;
+    QTest::newRow("active default")
+        << ButtonSetup([](TBitBtnXP& b) { b.setDefault(true); }) << true << true << false;
+    QTest::newRow("pressed") << ButtonSetup([](TBitBtnXP& b) { b.setDown(true); }) << true << false
+                             << true;
     QTest::newRow("disabled") << ButtonSetup([](TBitBtnXP& b) { b.setEnabled(false); }) << false
                               << false << false;
 }
@@ -530,9 +547,11 @@ void BitBtnXPTest::classicFaces_data()
     QTest::addColumn<QString>("fromBottomRight");
     // Raised: highlight and light lit from the top left, dark shadow and
     // shadow below right; the active button gets a window-frame outline.
-    QTest::newRow("idle") << ButtonSetup([](TBitBtnXP&) {}) << "HLFF" << "DSFF";
+    QTest::newRow("idle") << ButtonSetup([](TBitBtnXP&) {}) << "HLFF"
+                          << "DSFF";
     QTest::newRow("active default")
-        << ButtonSetup([](TBitBtnXP& b) { b.setDefault(true); }) << "WHLF" << "WDSF";
+        << ButtonSetup([](TBitBtnXP& b) { b.setDefault(true); }) << "WHLF"
+        << "WDSF";
     QTest::newRow("focused") << ButtonSetup([](TBitBtnXP& b) { b.setFocus(); }) << "WHLF"
                              << "WDSF";
     QTest::newRow("pressed") << ButtonSetup([](TBitBtnXP& b) { b.setDown(true); }) << "SFFF"
@@ -540,9 +559,10 @@ void BitBtnXPTest::classicFaces_data()
     QTest::newRow("active and pressed") << ButtonSetup([](TBitBtnXP& b) {
         b.setDefault(true);
         b.setDown(true);
-    }) << "WSFF" << "WSFF";
-    QTest::newRow("disabled") << ButtonSetup([](TBitBtnXP& b) { b.setEnabled(false); })
-                              << "HLFF" << "DSFF";
+    }) << "WSFF"
+                                        << "WSFF";
+    QTest::newRow("disabled") << ButtonSetup([](TBitBtnXP& b) { b.setEnabled(false); }) << "HLFF"
+                              << "DSFF";
 }
 
 void BitBtnXPTest::classicFaces()

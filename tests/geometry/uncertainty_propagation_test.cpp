@@ -158,7 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TablePlot{"acute_corner", Plot(50, 30, 45, 60, 5, 5, 3)},
                     TablePlot{"long_narrow_plot", Plot(8, 9, 120, 118, 4, 4, 5.6)},
                     TablePlot{"large_estate", Plot(480, 510, 620, 590, 20, 20, 27.5)},
-                    TablePlot{"small_garden_bed", Plot(1.2, 1.1, 2.3, 2.4, 0.5, 0.5, 0.7)}),
+                    TablePlot{"small_garden_bed", Plot(1.2, 1.1, 2.3, 2.4, 0.5, 0.5, 0.7)},
+                    // Needles: a corner triangle of 0.3°, and top and right
+                    // that only just reach across the diagonal.
+                    TablePlot{"needle_corner_triangle", Plot(20, 20, 20, 20, 10, 10, 0.05)},
+                    TablePlot{"needle_upper_triangle", Plot(20, 14.2, 14.2, 20, 3, 4, 5)}),
     [](const testing::TestParamInfo<TablePlot>& plot) { return plot.param.name; });
 
 // A draw of the errors the model describes: per reading a uniform error
@@ -260,6 +264,8 @@ TEST(PropagateUncertainty, GivesAReasonWhereTheDerivativesDoNotExist)
         {"top and right just reach", Plot(3, 2, 3, 4, 3, 4, 5), ProblemReason::FlatUpperTriangle},
         {"left and bottom 0", Plot(0, 20, 20, 0, 3, 4, 5), ProblemReason::ZeroDiagonal},
         {"impossible set", Plot(20, 20, 20, 20, 10, 10, 25), ProblemReason::CrossPieceTooLong},
+        {"partial lengths near the smallest doubles",
+         Plot(20, 20, 20, 20, 1e-310, 1e-310, 1.4e-310), ProblemReason::TooLarge},
     };
     for (const DegenerateCase& c : cases) {
         SCOPED_TRACE(c.name);

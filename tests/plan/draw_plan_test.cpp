@@ -29,7 +29,7 @@ PlanContent StartContent()
     content.left = content.bottom = content.top = content.right = 20.0;
     content.diagonal = 28.28;
     content.angleDegrees = 90.0;
-    content.area = 400.0;
+    content.areaLine = "Die Grundfläche beträgt 400 m²";
     content.showDiagonal = true;
     content.heading = "Grundflächenberechnung";
     content.labelFont = {"Arial", 15, 96, black};
@@ -186,7 +186,7 @@ TEST(DrawPlan, LabelsShowTheGivenValuesInTheLocalesForm)
     content.right = -2;
     content.diagonal = 5.1;
     content.angleDegrees = 89.9;
-    content.area = 0.19;
+    content.areaLine = "Die Grundfläche beträgt 0.19 m²";
     content.heading.clear();
     content.decimalSeparator = '.';
     RecordingCanvas canvas(96, ExampleSizes);

@@ -38,7 +38,7 @@ plan::PlanContent StartContent()
     content.left = content.bottom = content.top = content.right = 20.0;
     content.diagonal = 28.28;
     content.angleDegrees = 90.0;
-    content.area = 400.0;
+    content.areaLine = "Die Grundfläche beträgt 400 m²";
     content.heading = "Grundflächenberechnung";
     content.labelFont = labelFont;
     return content;

@@ -20,7 +20,7 @@ PlanContent SquareContent()
     content.left = content.bottom = content.top = content.right = 20.0;
     content.diagonal = 28.28;
     content.angleDegrees = 90.0;
-    content.area = 400.0;
+    content.areaLine = "Die Grundfläche beträgt 400 m²";
     content.heading = "Grundflächenberechnung";
     content.labelFont = {"Arial", 15, 96, black};
     return content;

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -19,6 +22,9 @@ private slots:
     void typingIsFilteredKeyByKey();
     void pastingIsNotFiltered();
     void arrowsAndSpinButtonsStepByOne();
+    void theWheelPassesOnToWhatScrolls();
+    void pageKeysGoToTheWindow();
+    void contextMenuHasNoSteps();
     void leavingTheFieldChangesNothing();
     void enterAndEscapeGoToTheWindow();
 
@@ -98,6 +104,59 @@ void NumericSpinEditTest::arrowsAndSpinButtonsStepByOne()
     edit_->setValue(-1e30);
     edit_->stepDown();
     QCOMPARE(edit_->value(), -1e30);
+}
+
+// An event the field ignores goes on to its parents, up to whatever
+// scrolls.
+void NumericSpinEditTest::theWheelPassesOnToWhatScrolls()
+{
+    edit_->setValue(20);
+    const QPoint inside = edit_->rect().center();
+    for (const int notches : {3, -3}) {
+        QWheelEvent turn(inside, edit_->mapToGlobal(inside), QPoint(),
+                         QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(edit_, &turn);
+        QVERIFY(!turn.isAccepted());
+    }
+    QCOMPARE(edit_->text(), QStringLiteral("20,00"));
+}
+
+void NumericSpinEditTest::pageKeysGoToTheWindow()
+{
+    edit_->setValue(20);
+    for (const Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(edit_, &press);
+        QVERIFY(!press.isAccepted());
+        QTest::keyClick(edit_, key);
+    }
+    QCOMPARE(edit_->text(), QStringLiteral("20,00"));
+}
+
+// The menu offers what the text field's own menu offers, and nothing more.
+void NumericSpinEditTest::contextMenuHasNoSteps()
+{
+    const auto texts = [](const QMenu& menu) {
+        QStringList found;
+        for (const QAction* action : menu.actions())
+            if (!action->isSeparator())
+                found << action->text();
+        return found;
+    };
+    const std::unique_ptr<QMenu> fieldMenu(edit_->lineEdit()->createStandardContextMenu());
+    QStringList shown;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            shown = texts(*menu);
+            menu->close();
+        }
+    });
+    const QPoint inside = edit_->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, inside, edit_->mapToGlobal(inside));
+    QApplication::sendEvent(edit_, &request);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown, texts(*fieldMenu));
 }
 
 void NumericSpinEditTest::leavingTheFieldChangesNothing()

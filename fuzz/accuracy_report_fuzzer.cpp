@@ -1,0 +1,112 @@
+// Any measurements, tape and checks go through what the accuracy window
+// shows: the propagation, the planner, the checks with their blunder search
+// and the official area. Each ends in figures or in a reason, never in NaN,
+// a crash, a hang or undefined behaviour.
+//
+// An input, all numbers little-endian:
+//   0   seven doubles: left, right, top, bottom, partial left, partial
+//       bottom, cross piece
+//   56  byte: the tape class (its value modulo 4)
+//   57  double: the handling error
+//   65  doubles, each optional as far as the input reaches: the check from
+//       top left to bottom right, the one from bottom left to top right, the
+//       official area
+// Typed numbers are always finite, so inputs holding others are skipped.
+#include "geometry/accuracy_report.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "inputs hold numbers in their own bytes");
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+std::optional<double> DoubleAt(const std::uint8_t* data, std::size_t size, std::size_t offset)
+{
+    if (offset + sizeof(double) > size)
+        return std::nullopt;
+    double value = 0.0;
+    std::memcpy(&value, data + offset, sizeof value);
+    return value;
+}
+
+void CheckEstimate(const geometry::Estimate& e)
+{
+    Check(std::isfinite(e.value) && std::isfinite(e.uncertainty) && e.uncertainty >= 0.0);
+    const geometry::RoundedEstimate rounded = geometry::RoundForDisplay(e);
+    Check(std::isfinite(rounded.value) && std::isfinite(rounded.uncertainty) &&
+          std::isfinite(rounded.expanded));
+}
+
+void CheckBlunders(const geometry::Measurements& m, const geometry::BlunderSearch& search)
+{
+    int rank = 1;
+    for (const geometry::Suspect& s : search.suspects) {
+        Check(s.rank == rank || s.rank == rank + 1);
+        rank = s.rank;
+        const double read = geometry::LengthOf(m, s.reading);
+        Check(s.read == read);
+        Check(s.solution >= std::min(0.0, 2.0 * read) && s.solution <= std::max(0.0, 2.0 * read));
+        Check(std::isfinite(s.changeInU) && std::isfinite(s.distanceInU));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 65)
+        return 0;
+    geometry::AccuracyRequest request;
+    double readings[7];
+    std::memcpy(readings, data, sizeof readings);
+    request.readings = {readings[0], readings[1], readings[2], readings[3],
+                        readings[4], readings[5], readings[6]};
+    request.tape.tapeClass = static_cast<geometry::TapeClass>(data[56] % 4);
+    request.tape.handling = *DoubleAt(data, size, 57);
+    request.checkTopLeftToBottomRight = DoubleAt(data, size, 65);
+    request.checkBottomLeftToTopRight = DoubleAt(data, size, 73);
+    request.officialArea = DoubleAt(data, size, 81);
+    for (double value : readings)
+        if (!std::isfinite(value))
+            return 0;
+    for (const std::optional<double>& value :
+         {std::optional{request.tape.handling}, request.checkTopLeftToBottomRight,
+          request.checkBottomLeftToTopRight, request.officialArea})
+        if (value && !std::isfinite(*value))
+            return 0;
+
+    const geometry::AccuracyReport report = geometry::AssessAccuracy(request);
+    if (report.problem) {
+        Check(!report.figures && report.checks.empty() && report.plan.empty());
+        for (const geometry::ReadingLength& r : report.problem->readings)
+            Check(geometry::LengthOf(request.readings, r.reading) == r.length);
+        return 0;
+    }
+    Check(report.figures.has_value() && report.advice.has_value());
+    const geometry::PropagatedFigures& f = *report.figures;
+    for (const geometry::Estimate& e : {f.area, f.angleDegrees, f.diagonal})
+        CheckEstimate(e);
+    for (const geometry::AreaContribution& c : f.contributions)
+        Check(c.share >= 0.0 && c.share <= 1.0);
+    for (std::size_t i = 1; i < report.plan.size(); ++i)
+        Check(report.plan[i - 1].areaUncertainty <= report.plan[i].areaUncertainty);
+    for (const geometry::CheckOutcome& outcome : report.checks) {
+        Check(outcome.comparison.has_value() != outcome.problem.has_value());
+        if (outcome.comparison)
+            CheckEstimate(outcome.comparison->predicted);
+        if (outcome.blunders)
+            CheckBlunders(request.readings, *outcome.blunders);
+    }
+    return 0;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "geometry/accuracy_report.h"
+#include "geometry/measurements.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class AccuracyWindow;
+}
+
+// "Genauigkeit und Kontrolle": how far the figures of the seven measurements
+// can be trusted, which measurement to repeat, and whether check
+// measurements agree. It follows the main window's inputs as they change,
+// without "Berechnen", and only reads them: the main window's results stay
+// those of its last calculation, and nothing here shows an error box.
+class AccuracyWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // readMeasurements gives the seven lengths as the main window's inputs
+    // hold them at the moment of the call.
+    explicit AccuracyWindow(std::function<geometry::Measurements()> readMeasurements,
+                            QWidget* parent = nullptr);
+    ~AccuracyWindow() override;
+
+    // A measurement in the main window changed.
+    void MeasurementsChanged();
+
+    void PlaceBeside(const QWidget& mainWindow);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FillTapeClasses();
+    void UpdateReport();
+    std::optional<geometry::AccuracyRequest> ReadRequest(QStringList& inputNotes) const;
+    std::optional<double> ReadOptionalInput(const QString& text, const QString& name,
+                                            QStringList& inputNotes) const;
+    void ShowSections(const QString& html);
+    void ShowHelp();
+
+    std::unique_ptr<Ui::AccuracyWindow> ui_;
+    std::function<geometry::Measurements()> readMeasurements_;
+    char decimalSeparator_ = '.';
+};

@@ -1,0 +1,156 @@
+#include "command_line/report_mode.h"
+
+#include "command_line/message_output.h"
+#include "controls/decimal_separator.h"
+#include "files/calculation_file_reader.h"
+#include "files/io_error.h"
+#include "geometry/accuracy_report.h"
+#include "report/accuracy_report_json.h"
+#include "report/accuracy_report_text.h"
+#include "report/decimal_input.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLocale>
+
+#include <cstdio>
+
+namespace command_line {
+namespace {
+
+const QString tapeClassOption = QStringLiteral("tape-class");
+const QString toleranceOption = QStringLiteral("tolerance");
+const QString checkDiagonalOption = QStringLiteral("check-diagonal");
+const QString checkOtherDiagonalOption = QStringLiteral("check-other-diagonal");
+const QString officialAreaOption = QStringLiteral("official-area");
+const QString jsonOption = QStringLiteral("json");
+
+char SystemDecimalSeparator()
+{
+    return DecimalSeparatorOf(QLocale::system());
+}
+
+std::optional<geometry::TapeClass> TapeClassNamed(const QString& name)
+{
+    const QString upper = name.trimmed().toUpper();
+    if (upper == u"I")
+        return geometry::TapeClass::I;
+    if (upper == u"II")
+        return geometry::TapeClass::II;
+    if (upper == u"III")
+        return geometry::TapeClass::III;
+    return std::nullopt;
+}
+
+std::optional<double> OptionalValue(const QCommandLineParser& parser, const QString& option)
+{
+    if (!parser.isSet(option))
+        return std::nullopt;
+    return report::ReadDecimal(parser.value(option), SystemDecimalSeparator());
+}
+
+// Everything the file holds is read, as Open reads it, so that a damaged
+// file fails here as it does in the window.
+std::optional<geometry::Measurements> ReadReadings(const QString& name)
+{
+    std::optional<files::CalculationFileReader> file =
+        files::CalculationFileReader::Open(QFile::encodeName(name).toStdString());
+    if (!file) {
+        PrintMessage(
+            QCoreApplication::translate("command_line::ReportMode", "Konnte Datei nicht öffnen!"));
+        return std::nullopt;
+    }
+    try {
+        geometry::Measurements readings;
+        for (const auto length : files::lengthsInFileOrder)
+            readings.*length = file->ReadLength();
+        file->ReadShowDiagonal();
+        file->ReadHeading();
+        return readings;
+    } catch (const files::IoError& error) {
+        PrintMessage(QString::fromUtf8(error.what()));
+        return std::nullopt;
+    }
+}
+
+void Print(const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+}
+
+} // namespace
+
+QCommandLineOption ReportMode::Selector() const
+{
+    return {QStringLiteral("report"),
+            tr("Gibt aus, wie genau die Ergebnisse der Berechnungsdatei sind, ohne Fenster.")};
+}
+
+QList<QCommandLineOption> ReportMode::Options() const
+{
+    return {
+        {tapeClassOption,
+         tr("Klasse des Bandmaßes beim Bericht: I, II oder III (sonst "
+            "unbekannt, gerechnet wie III)."),
+         tr("Klasse")},
+        {toleranceOption,
+         tr("Unsicherheit beim Ablesen und Anlegen je Maß in Metern (Standard 0.01)."),
+         tr("Meter")},
+        {checkDiagonalOption,
+         tr("Gemessene Diagonale von oben links nach unten rechts, in Metern."), tr("Meter")},
+        {checkOtherDiagonalOption,
+         tr("Gemessene Diagonale von unten links nach oben rechts, in Metern."), tr("Meter")},
+        {officialAreaOption, tr("Fläche laut Grundbuch in Quadratmetern."), tr("Quadratmeter")},
+        {jsonOption, tr("Gibt den Bericht als ein JSON-Objekt aus.")},
+    };
+}
+
+std::optional<QString> ReportMode::CheckOptions(const QCommandLineParser& parser) const
+{
+    if (parser.isSet(tapeClassOption) && !TapeClassNamed(parser.value(tapeClassOption)))
+        return tr("--tape-class nimmt I, II oder III, nicht „%1“.")
+            .arg(parser.value(tapeClassOption));
+    if (parser.isSet(toleranceOption)) {
+        const std::optional<double> tolerance = OptionalValue(parser, toleranceOption);
+        if (!tolerance || *tolerance < 0.0)
+            return tr("--tolerance nimmt eine Zahl ab 0 in Metern, nicht „%1“.")
+                .arg(parser.value(toleranceOption));
+    }
+    for (const QString& option :
+         {checkDiagonalOption, checkOtherDiagonalOption, officialAreaOption}) {
+        if (!parser.isSet(option))
+            continue;
+        const std::optional<double> value = OptionalValue(parser, option);
+        if (!value || *value <= 0.0)
+            return tr("--%1 nimmt eine Zahl über 0, nicht „%2“.").arg(option, parser.value(option));
+    }
+    return std::nullopt;
+}
+
+int ReportMode::Run(const QCommandLineParser& parser, const QString& file)
+{
+    const std::optional<geometry::Measurements> readings = ReadReadings(file);
+    if (!readings)
+        return 1;
+    geometry::AccuracyRequest request;
+    request.readings = *readings;
+    if (parser.isSet(tapeClassOption))
+        request.tape.tapeClass = *TapeClassNamed(parser.value(tapeClassOption));
+    request.tape.handling = OptionalValue(parser, toleranceOption).value_or(request.tape.handling);
+    request.checkTopLeftToBottomRight = OptionalValue(parser, checkDiagonalOption);
+    request.checkBottomLeftToTopRight = OptionalValue(parser, checkOtherDiagonalOption);
+    request.officialArea = OptionalValue(parser, officialAreaOption);
+
+    const geometry::AccuracyReport report = geometry::AssessAccuracy(request);
+    const char separator = SystemDecimalSeparator();
+    if (parser.isSet(jsonOption))
+        Print(QString::fromUtf8(
+            QJsonDocument(report::AccuracyReportJson(request, report, separator)).toJson()));
+    else
+        Print(report::AccuracyReportText::PlainText(
+            report::AccuracyReportText(separator).Sections(request, report)));
+    return report.problem ? 1 : 0;
+}
+
+} // namespace command_line

@@ -1,0 +1,269 @@
+#include "report/accuracy_report_json.h"
+
+#include "report/measured_check.h"
+#include "report/number_format.h"
+#include "report/problem_text.h"
+
+#include <QJsonArray>
+
+namespace report {
+namespace {
+
+using geometry::Reading;
+
+QString Key(Reading reading)
+{
+    switch (reading) {
+    case Reading::Left:
+        return QStringLiteral("left");
+    case Reading::Right:
+        return QStringLiteral("right");
+    case Reading::Top:
+        return QStringLiteral("top");
+    case Reading::Bottom:
+        return QStringLiteral("bottom");
+    case Reading::PartLeft:
+        return QStringLiteral("partLeft");
+    case Reading::PartBottom:
+        return QStringLiteral("partBottom");
+    case Reading::CrossPiece:
+        break;
+    }
+    return QStringLiteral("crossPiece");
+}
+
+QString Key(geometry::TapeClass tapeClass)
+{
+    switch (tapeClass) {
+    case geometry::TapeClass::I:
+        return QStringLiteral("I");
+    case geometry::TapeClass::II:
+        return QStringLiteral("II");
+    case geometry::TapeClass::III:
+        return QStringLiteral("III");
+    case geometry::TapeClass::Unknown:
+        break;
+    }
+    return QStringLiteral("unknown");
+}
+
+QString Key(geometry::ProblemReason reason)
+{
+    using geometry::ProblemReason;
+    switch (reason) {
+    case ProblemReason::PartialLengthZero:
+        return QStringLiteral("partialLengthZero");
+    case ProblemReason::CrossPieceTooLong:
+        return QStringLiteral("crossPieceTooLong");
+    case ProblemReason::CrossPieceTooShort:
+        return QStringLiteral("crossPieceTooShort");
+    case ProblemReason::SidesTooShortToReach:
+        return QStringLiteral("sidesTooShortToReach");
+    case ProblemReason::SidesTooLongToMeet:
+        return QStringLiteral("sidesTooLongToMeet");
+    case ProblemReason::LowerTriangleCannotClose:
+        return QStringLiteral("lowerTriangleCannotClose");
+    case ProblemReason::FlatCornerTriangle:
+        return QStringLiteral("flatCornerTriangle");
+    case ProblemReason::FlatUpperTriangle:
+        return QStringLiteral("flatUpperTriangle");
+    case ProblemReason::ZeroDiagonal:
+        return QStringLiteral("zeroDiagonal");
+    case ProblemReason::TooLarge:
+        break;
+    }
+    return QStringLiteral("tooLarge");
+}
+
+QString Key(geometry::MisreadingKind kind)
+{
+    switch (kind) {
+    case geometry::MisreadingKind::WholeMetre:
+        return QStringLiteral("wholeMetre");
+    case geometry::MisreadingKind::HalfMetre:
+        return QStringLiteral("halfMetre");
+    case geometry::MisreadingKind::Decimetre:
+        return QStringLiteral("decimetre");
+    case geometry::MisreadingKind::SwappedDigits:
+        break;
+    }
+    return QStringLiteral("swappedDigits");
+}
+
+QString Key(geometry::CheckDiagonal diagonal)
+{
+    return diagonal == geometry::CheckDiagonal::TopLeftToBottomRight
+               ? QStringLiteral("topLeftToBottomRight")
+               : QStringLiteral("bottomLeftToTopRight");
+}
+
+QString Key(geometry::AdviceKind kind)
+{
+    switch (kind) {
+    case geometry::AdviceKind::RemeasureReading:
+        return QStringLiteral("remeasureReading");
+    case geometry::AdviceKind::LongerPartialLengths:
+        return QStringLiteral("longerPartialLengths");
+    case geometry::AdviceKind::BetterTapeClass:
+        break;
+    }
+    return QStringLiteral("betterTapeClass");
+}
+
+QJsonObject Lengths(const std::vector<geometry::ReadingLength>& readings)
+{
+    QJsonObject lengths;
+    for (const geometry::ReadingLength& reading : readings)
+        lengths[Key(reading.reading)] = reading.length;
+    return lengths;
+}
+
+QJsonArray Names(const std::vector<Reading>& readings)
+{
+    QJsonArray names;
+    for (const Reading reading : readings)
+        names << Key(reading);
+    return names;
+}
+
+QJsonObject Readings(const geometry::Measurements& m)
+{
+    QJsonObject readings;
+    for (const Reading reading : geometry::allReadings)
+        readings[Key(reading)] = geometry::LengthOf(m, reading);
+    return readings;
+}
+
+QJsonObject Problem(const geometry::SetProblem& problem, const NumberFormat& numbers)
+{
+    QJsonObject object{{QStringLiteral("reason"), Key(problem.reason)},
+                       {QStringLiteral("readings"), Lengths(problem.readings)},
+                       {QStringLiteral("message"), ProblemText(numbers).Of(problem)}};
+    if (problem.diagonal)
+        object[QStringLiteral("diagonal")] = *problem.diagonal;
+    return object;
+}
+
+QJsonObject Estimate(const geometry::Estimate& estimate)
+{
+    return {{QStringLiteral("value"), estimate.value},
+            {QStringLiteral("uncertainty"), estimate.uncertainty},
+            {QStringLiteral("low"), estimate.Low()},
+            {QStringLiteral("high"), estimate.High()}};
+}
+
+QJsonArray Contributions(const std::vector<geometry::AreaContribution>& contributions)
+{
+    QJsonArray array;
+    for (const geometry::AreaContribution& contribution : contributions)
+        array << QJsonObject{{QStringLiteral("source"), contribution.reading
+                                                            ? Key(*contribution.reading)
+                                                            : QStringLiteral("tape")},
+                             {QStringLiteral("share"), contribution.share}};
+    return array;
+}
+
+QJsonObject Advice(const geometry::Advice& advice)
+{
+    QJsonObject object{{QStringLiteral("kind"), Key(advice.kind)}};
+    if (advice.reading)
+        object[QStringLiteral("reading")] = Key(*advice.reading);
+    return object;
+}
+
+QJsonArray Plan(const std::vector<geometry::PlannedEffort>& plan)
+{
+    QJsonArray array;
+    for (const geometry::PlannedEffort& effort : plan) {
+        QJsonObject object{
+            {QStringLiteral("effort"), effort.kind == geometry::EffortKind::RepeatReading
+                                           ? QStringLiteral("repeatReading")
+                                           : QStringLiteral("doublePartialLengths")},
+            {QStringLiteral("areaUncertainty"), effort.areaUncertainty}};
+        if (effort.reading)
+            object[QStringLiteral("reading")] = Key(*effort.reading);
+        array << object;
+    }
+    return array;
+}
+
+QJsonObject Suspect(const geometry::Suspect& suspect)
+{
+    QJsonObject object{{QStringLiteral("reading"), Key(suspect.reading)},
+                       {QStringLiteral("read"), suspect.read},
+                       {QStringLiteral("solution"), suspect.solution},
+                       {QStringLiteral("changeInUncertainties"), suspect.changeInU},
+                       {QStringLiteral("rank"), suspect.rank}};
+    if (suspect.misreading)
+        object[QStringLiteral("misreading")] =
+            QJsonObject{{QStringLiteral("kind"), Key(suspect.misreading->kind)},
+                        {QStringLiteral("change"), suspect.misreading->change}};
+    return object;
+}
+
+QJsonObject Check(const geometry::CheckOutcome& check, double measured, const NumberFormat& numbers)
+{
+    QJsonObject object{{QStringLiteral("diagonal"), Key(check.diagonal)},
+                       {QStringLiteral("measured"), measured}};
+    if (check.problem)
+        object[QStringLiteral("problem")] = Problem(*check.problem, numbers);
+    if (check.comparison) {
+        const geometry::CheckComparison& comparison = *check.comparison;
+        object[QStringLiteral("predicted")] =
+            QJsonObject{{QStringLiteral("value"), comparison.predicted.value},
+                        {QStringLiteral("uncertainty"), comparison.predicted.uncertainty}};
+        object[QStringLiteral("difference")] = comparison.difference;
+        object[QStringLiteral("combinedUncertainty")] = comparison.combinedUncertainty;
+        object[QStringLiteral("fits")] = comparison.verdict == geometry::CheckVerdict::Fits;
+    }
+    if (check.blunders) {
+        QJsonArray suspects;
+        for (const geometry::Suspect& suspect : check.blunders->suspects)
+            suspects << Suspect(suspect);
+        object[QStringLiteral("suspects")] = suspects;
+        object[QStringLiteral("unseen")] = Names(check.blunders->unseen);
+        object[QStringLiteral("unexplained")] = Names(check.blunders->unexplained);
+    }
+    return object;
+}
+
+} // namespace
+
+QJsonObject AccuracyReportJson(const geometry::AccuracyRequest& request,
+                               const geometry::AccuracyReport& report, char decimalSeparator)
+{
+    const NumberFormat numbers(decimalSeparator);
+    QJsonObject json{{QStringLiteral("readings"), Readings(request.readings)},
+                     {QStringLiteral("tapeClass"), Key(request.tape.tapeClass)},
+                     {QStringLiteral("handlingUncertainty"), request.tape.handling},
+                     {QStringLiteral("possible"), !report.problem.has_value()},
+                     {QStringLiteral("negativeReadings"), Lengths(report.negativeReadings)}};
+    if (report.problem)
+        json[QStringLiteral("problem")] = Problem(*report.problem, numbers);
+    if (report.figures) {
+        json[QStringLiteral("area")] = Estimate(report.figures->area);
+        json[QStringLiteral("angle")] = Estimate(report.figures->angleDegrees);
+        json[QStringLiteral("diagonal")] = Estimate(report.figures->diagonal);
+        json[QStringLiteral("angleWarning")] = report.figures->AngleTooUncertain();
+        json[QStringLiteral("contributions")] = Contributions(report.figures->contributions);
+    }
+    if (report.advice)
+        json[QStringLiteral("advice")] = Advice(*report.advice);
+    if (!report.plan.empty())
+        json[QStringLiteral("plan")] = Plan(report.plan);
+    if (!report.checks.empty()) {
+        QJsonArray checks;
+        for (const geometry::CheckOutcome& check : report.checks) {
+            checks << Check(check, MeasuredCheck(request, check.diagonal), numbers);
+        }
+        json[QStringLiteral("checks")] = checks;
+    }
+    if (report.officialArea)
+        json[QStringLiteral("officialArea")] =
+            QJsonObject{{QStringLiteral("official"), report.officialArea->official},
+                        {QStringLiteral("difference"), report.officialArea->difference},
+                        {QStringLiteral("withinRange"), report.officialArea->withinRange}};
+    return json;
+}
+
+} // namespace report

@@ -1,0 +1,217 @@
+#include "report/accuracy_report_text.h"
+
+#include "report/check_text.h"
+#include "report/measured_check.h"
+#include "report/problem_text.h"
+#include "report/reading_name.h"
+
+namespace report {
+
+QList<ReportSection> AccuracyReportText::Sections(const geometry::AccuracyRequest& request,
+                                                  const geometry::AccuracyReport& report) const
+{
+    QList<ReportSection> sections;
+    if (!report.negativeReadings.empty()) {
+        ReportSection warning{tr("Achtung"), {}};
+        for (const geometry::ReadingLength& negative : report.negativeReadings)
+            warning.lines << ProblemText(numbers_).NegativeReading(negative);
+        sections << warning;
+    }
+    if (report.problem)
+        sections << ReportSection{tr("Berechnung nicht möglich"),
+                                  {ProblemText(numbers_).Of(*report.problem)}};
+    if (report.figures) {
+        // What the user came for first, why it is so last.
+        sections << Figures(*report.figures);
+        if (!report.checks.empty())
+            sections << Checks(request, report.checks);
+        if (report.officialArea)
+            sections << OfficialArea(*report.officialArea, report.figures->area);
+        sections << Help(report.advice, report.plan, report.figures->area)
+                 << Contributions(*report.figures);
+    }
+    sections << Assumptions(request.tape);
+    return sections;
+}
+
+QString AccuracyReportText::PlainText(const QList<ReportSection>& sections)
+{
+    QStringList blocks;
+    for (const ReportSection& section : sections) {
+        QString block = section.heading + QLatin1Char('\n');
+        for (const QString& line : section.lines)
+            block += QStringLiteral("  ") + line + QLatin1Char('\n');
+        blocks << block;
+    }
+    return blocks.join(QLatin1Char('\n'));
+}
+
+QString AccuracyReportText::ModelExplanation()
+{
+    return tr(
+        "Jedes Maß ist nur so genau wie das Bandmaß und wie es abgelesen und angelegt wird. "
+        "Parzello rechnet mit zwei Fehlerquellen:\n\n"
+        "Das Bandmaß: Die EU-Messgeräterichtlinie erlaubt einem Bandmaß der Klasse I "
+        "± (0,1 mm + 0,1 mm je Meter), der Klasse II ± (0,3 mm + 0,2 mm je Meter) und der "
+        "Klasse III ± (0,6 mm + 0,4 mm je Meter), die Länge auf ganze Meter aufgerundet; "
+        "ein Bandmaß unbekannter Klasse zählt wie Klasse III. Diese Grenze gilt als "
+        "gleichverteilt, ihre Standardunsicherheit ist sie geteilt durch √3. Der feste Teil "
+        "streut von Maß zu Maß unabhängig; der Teil je Meter ist ein Fehler des Bandes selbst "
+        "und steckt in allen sieben Maßen gleich.\n\n"
+        "Ablesen und Anlegen: die Unsicherheit eines einzelnen Maßes im Gelände (eine "
+        "Standardabweichung), unabhängig von Maß zu Maß. Sie überwiegt die Klasse meist bei "
+        "Weitem.\n\n"
+        "Daraus folgt die Unsicherheit von Winkel, Diagonale und Fläche in erster Näherung "
+        "(nach dem GUM, dem Leitfaden zur Angabe der Messunsicherheit) über dieselben "
+        "Rechenschritte wie die Berechnung selbst. Angegeben wird der Wert ± seine "
+        "Standardunsicherheit u; der wahre Wert liegt mit etwa 95 % Wahrscheinlichkeit im "
+        "Bereich ± 2u.\n\n"
+        "Ein Kontrollmaß passt, wenn es höchstens um das Doppelte der gemeinsamen "
+        "Unsicherheit von Vorhersage und Kontrolle von der Vorhersage abweicht.");
+}
+
+QString AccuracyReportText::TapeClassName(geometry::TapeClass tapeClass)
+{
+    switch (tapeClass) {
+    case geometry::TapeClass::I:
+        return tr("Klasse I");
+    case geometry::TapeClass::II:
+        return tr("Klasse II");
+    case geometry::TapeClass::III:
+        return tr("Klasse III");
+    case geometry::TapeClass::Unknown:
+        break;
+    }
+    return tr("unbekannt");
+}
+
+ReportSection AccuracyReportText::Assumptions(const geometry::TapeModel& tape) const
+{
+    return {tr("Annahmen"),
+            {tr("Bandmaß: %1; Ablesen und Anlegen: ± %2 m je Maß (eine Standardabweichung).")
+                 .arg(TapeClassName(tape.tapeClass), numbers_.General(tape.handling))}};
+}
+
+ReportSection AccuracyReportText::Figures(const geometry::PropagatedFigures& figures) const
+{
+    ReportSection section{
+        tr("Ergebnisse mit Messunsicherheit"),
+        {EstimateLine(tr("Fläche"), figures.area, QStringLiteral("m²")),
+         EstimateLine(tr("Winkel unten links"), figures.angleDegrees, QStringLiteral("°")),
+         EstimateLine(tr("Diagonale oben links – unten rechts"), figures.diagonal,
+                      QStringLiteral("m")),
+         tr("± ist die Standardunsicherheit; in Klammern steht der Bereich, in dem der wahre "
+            "Wert mit etwa 95 % Wahrscheinlichkeit liegt.")}};
+    if (figures.AngleTooUncertain()) {
+        const geometry::RoundedEstimate angle = geometry::RoundForDisplay(figures.angleDegrees);
+        section.lines << tr("Achtung: Der Winkel ist nur auf ± %1 ° genau, denn das Dreieck an "
+                            "der Ecke unten links ist ungünstig geformt (zu klein, zu spitz oder "
+                            "zu flach), so dass schon ein Zentimeter im Querstück den Winkel "
+                            "stark verschiebt. Besser längere, etwa gleich lange Teilstücke "
+                            "abmessen, dann wird auch das Querstück lang und der Winkel genau.")
+                             .arg(numbers_.Fixed(angle.uncertainty, angle.decimals));
+    }
+    return section;
+}
+
+// "Fläche: 400,0 ± 1,1 m² (95 %: 397,8 bis 402,2 m²)"
+QString AccuracyReportText::EstimateLine(const QString& label, const geometry::Estimate& estimate,
+                                         const QString& unit) const
+{
+    const geometry::RoundedEstimate shown = geometry::RoundForDisplay(estimate);
+    return tr("%1: %2 ± %3 %4 (95 %: %5 bis %6 %4)")
+        .arg(label, numbers_.Fixed(shown.value, shown.decimals),
+             numbers_.Fixed(shown.uncertainty, shown.decimals), unit,
+             numbers_.Fixed(shown.value - shown.expanded, shown.decimals),
+             numbers_.Fixed(shown.value + shown.expanded, shown.decimals));
+}
+
+ReportSection AccuracyReportText::Contributions(const geometry::PropagatedFigures& figures) const
+{
+    ReportSection section{tr("Woher die Unsicherheit der Fläche kommt"), {}};
+    for (const geometry::AreaContribution& contribution : figures.contributions) {
+        const QString source = contribution.reading
+                                   ? ReadingName(*contribution.reading)
+                                   : tr("Längenfehler des Bandmaßes (allen Maßen gemeinsam)");
+        section.lines << source + QStringLiteral(": ") + numbers_.Percent(contribution.share);
+    }
+    return section;
+}
+
+QString AccuracyReportText::AdviceText(const geometry::Advice& advice)
+{
+    switch (advice.kind) {
+    case geometry::AdviceKind::RemeasureReading:
+        if (advice.reading)
+            return tr("Rat: Am meisten kommt es auf das Maß „%1“ an; es lohnt sich, dieses Maß "
+                      "noch einmal sorgfältig zu messen.")
+                .arg(ReadingName(*advice.reading));
+        break;
+    case geometry::AdviceKind::LongerPartialLengths:
+        return tr("Rat: Das Dreieck an der Ecke unten links ist klein für dieses Grundstück; "
+                  "längere Teilstücke messen, dann werden der Winkel und mit ihm die Fläche "
+                  "genauer.");
+    case geometry::AdviceKind::BetterTapeClass:
+        break;
+    }
+    return tr("Rat: Am meisten zählt der Längenfehler des Bandmaßes selbst; ein Bandmaß einer "
+              "besseren Klasse hilft mehr als jedes wiederholte Maß.");
+}
+
+ReportSection AccuracyReportText::Help(const std::optional<geometry::Advice>& advice,
+                                       const std::vector<geometry::PlannedEffort>& plan,
+                                       const geometry::Estimate& area) const
+{
+    ReportSection section{tr("Was am meisten hilft"), {}};
+    if (advice)
+        section.lines << AdviceText(*advice);
+    if (plan.empty())
+        return section;
+    const int decimals = geometry::RoundForDisplay(area).decimals;
+    const geometry::PlannedEffort& best = plan.front();
+    section.lines << tr("Am meisten bringt: %1 (± %2 m² statt ± %3 m²).")
+                         .arg(EffortText(best), numbers_.Fixed(best.areaUncertainty, decimals),
+                              numbers_.Fixed(area.uncertainty, decimals));
+    for (auto effort = plan.begin() + 1; effort != plan.end(); ++effort)
+        section.lines << tr("Danach: %1 (± %2 m²).")
+                             .arg(EffortText(*effort),
+                                  numbers_.Fixed(effort->areaUncertainty, decimals));
+    return section;
+}
+
+QString AccuracyReportText::EffortText(const geometry::PlannedEffort& effort)
+{
+    if (effort.kind == geometry::EffortKind::RepeatReading && effort.reading)
+        return tr("%1 zweimal messen").arg(ReadingName(*effort.reading));
+    return tr("Dreieck an der Ecke mit doppelt so langen Teilstücken messen");
+}
+
+ReportSection AccuracyReportText::Checks(const geometry::AccuracyRequest& request,
+                                         const std::vector<geometry::CheckOutcome>& checks) const
+{
+    ReportSection section{tr("Kontrollmaße"), {}};
+    for (const geometry::CheckOutcome& check : checks)
+        section.lines << CheckText(numbers_).Lines(check, MeasuredCheck(request, check.diagonal));
+    return section;
+}
+
+ReportSection AccuracyReportText::OfficialArea(const geometry::OfficialAreaComparison& official,
+                                               const geometry::Estimate& area) const
+{
+    const geometry::RoundedEstimate shown = geometry::RoundForDisplay(area);
+    const QString comparison =
+        official.withinRange
+            ? tr("Laut Grundbuch %1 m², berechnet %2 m²: Unterschied %3 m², innerhalb von "
+                 "± %4 m² (95 %).")
+            : tr("Laut Grundbuch %1 m², berechnet %2 m²: Unterschied %3 m², außerhalb von "
+                 "± %4 m² (95 %).");
+    return {tr("Fläche laut Grundbuch"),
+            {comparison.arg(numbers_.General(official.official),
+                            numbers_.Fixed(shown.value, shown.decimals),
+                            numbers_.Signed(official.difference, shown.decimals),
+                            numbers_.Fixed(shown.expanded, shown.decimals)),
+             tr("Amtliche Flächen sind gerundet und können aus einer anderen, oft älteren "
+                "Vermessung stammen; ein Unterschied allein beweist noch keinen Messfehler.")}};
+}
+
+} // namespace report

@@ -1,0 +1,126 @@
+#include "report/check_text.h"
+
+#include "report/problem_text.h"
+#include "report/reading_name.h"
+
+#include <cmath>
+#include <vector>
+
+namespace report {
+namespace {
+
+// The suspects in groups of one rank each: readings that tie stand together.
+std::vector<std::vector<geometry::Suspect>> ByRank(const std::vector<geometry::Suspect>& suspects)
+{
+    std::vector<std::vector<geometry::Suspect>> groups;
+    for (const geometry::Suspect& suspect : suspects) {
+        if (groups.empty() || groups.back().front().rank != suspect.rank)
+            groups.emplace_back();
+        groups.back().push_back(suspect);
+    }
+    return groups;
+}
+
+} // namespace
+
+QString CheckText::DiagonalName(geometry::CheckDiagonal diagonal)
+{
+    return diagonal == geometry::CheckDiagonal::TopLeftToBottomRight
+               ? tr("Diagonale oben links – unten rechts")
+               : tr("Diagonale unten links – oben rechts");
+}
+
+QString CheckText::Verdict(geometry::CheckVerdict verdict)
+{
+    return verdict == geometry::CheckVerdict::Fits ? tr("passt")
+                                                   : tr("passt nicht – mindestens ein Maß "
+                                                        "stimmt nicht");
+}
+
+QStringList CheckText::Lines(const geometry::CheckOutcome& check, double measured) const
+{
+    const QString name = DiagonalName(check.diagonal);
+    if (!check.comparison)
+        return {tr("%1: gemessen %2 m, aus den sieben Maßen nicht vorherzusagen. %3")
+                    .arg(name, numbers_.Length(measured),
+                         check.problem ? ProblemText(numbers_).Of(*check.problem) : QString())
+                    .trimmed()};
+    QStringList lines{name + QStringLiteral(": ") + Comparison(*check.comparison)};
+    if (check.blunders)
+        lines << Blunders(*check.blunders);
+    return lines;
+}
+
+QString CheckText::Comparison(const geometry::CheckComparison& comparison) const
+{
+    const geometry::RoundedEstimate predicted = geometry::RoundForDisplay(comparison.predicted);
+    const geometry::RoundedEstimate difference =
+        geometry::RoundForDisplay({comparison.difference, comparison.combinedUncertainty});
+    return tr("gemessen %1 m, aus den sieben Maßen %2 ± %3 m, Unterschied %4 m (erlaubt ± %5 m): "
+              "%6")
+        .arg(numbers_.Length(comparison.measured),
+             numbers_.Fixed(predicted.value, predicted.decimals),
+             numbers_.Fixed(predicted.uncertainty, predicted.decimals),
+             numbers_.Signed(difference.value, difference.decimals),
+             numbers_.Fixed(difference.expanded, difference.decimals), Verdict(comparison.verdict));
+}
+
+QStringList CheckText::Blunders(const geometry::BlunderSearch& search) const
+{
+    QStringList lines;
+    const auto groups = ByRank(search.suspects);
+    bool first = true;
+    for (const auto& group : groups) {
+        QStringList suspects;
+        for (const geometry::Suspect& suspect : group)
+            suspects << Suspect(suspect);
+        const QString together = suspects.join(tr(" oder "));
+        if (first && search.HasLikelyMisreading())
+            lines << tr("Vermutlich falsch abgelesen: %1").arg(together);
+        else if (first)
+            lines << tr("Mehrere Maße könnten den Unterschied erklären, keines fällt als "
+                        "typischer Ablesefehler auf: %1")
+                         .arg(together);
+        else
+            lines << tr("Auch möglich: %1").arg(together);
+        first = false;
+    }
+    QStringList unseen;
+    for (const geometry::Reading reading : search.unseen)
+        unseen << ReadingName(reading);
+    if (!unseen.isEmpty())
+        lines << tr("Nicht prüfen kann diese Kontrolle: %1, denn die Diagonale hängt nicht davon "
+                    "ab.")
+                     .arg(ListInWords(unseen));
+    QStringList unexplained;
+    for (const geometry::Reading reading : search.unexplained)
+        unexplained << ReadingName(reading);
+    if (!unexplained.isEmpty())
+        lines
+            << tr("Allein nicht erklären kann den Unterschied: %1.").arg(ListInWords(unexplained));
+    return lines;
+}
+
+// "Seitenlänge rechts (1 m zu kurz?)" where the slip is likely, else the
+// value that would make the check fit.
+QString CheckText::Suspect(const geometry::Suspect& suspect) const
+{
+    const QString name = ReadingName(suspect.reading);
+    if (suspect.misreading)
+        return name + QLatin1Char(' ') + SlipHint(suspect);
+    return tr("%1 (%2 m statt %3 m?)")
+        .arg(name, numbers_.Length(suspect.solution), numbers_.Length(suspect.read));
+}
+
+QString CheckText::SlipHint(const geometry::Suspect& suspect) const
+{
+    const geometry::Misreading& slip = *suspect.misreading;
+    if (slip.kind == geometry::MisreadingKind::SwappedDigits)
+        return tr("(Ziffern vertauscht: %1 m statt %2 m?)")
+            .arg(numbers_.Length(suspect.read + slip.change), numbers_.Length(suspect.read));
+    const QString size = numbers_.Length(std::fabs(slip.change));
+    // The change is true value minus reading: a positive one was read short.
+    return slip.change > 0.0 ? tr("(%1 m zu kurz?)").arg(size) : tr("(%1 m zu lang?)").arg(size);
+}
+
+} // namespace report

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "geometry/accuracy_report.h"
+#include "report/number_format.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+namespace report {
+
+// A check diagonal in words: what was measured beside what the seven
+// readings predict, the verdict, and for a check that does not fit, which
+// reading was probably misread.
+class CheckText {
+    Q_DECLARE_TR_FUNCTIONS(report::CheckText)
+
+public:
+    explicit CheckText(const NumberFormat& numbers) : numbers_(numbers) {}
+
+    // The diagonal's name, as the window labels its input.
+    static QString DiagonalName(geometry::CheckDiagonal diagonal);
+    static QString Verdict(geometry::CheckVerdict verdict);
+
+    // The lines for one check; the measured value is the one given, for the
+    // case where nothing could be predicted.
+    QStringList Lines(const geometry::CheckOutcome& check, double measured) const;
+
+private:
+    QString Comparison(const geometry::CheckComparison& comparison) const;
+    QStringList Blunders(const geometry::BlunderSearch& search) const;
+    QString Suspect(const geometry::Suspect& suspect) const;
+    QString SlipHint(const geometry::Suspect& suspect) const;
+
+    NumberFormat numbers_;
+};
+
+} // namespace report

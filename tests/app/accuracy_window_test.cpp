@@ -1,0 +1,222 @@
+#include "app/accuracy_window.h"
+#include "app/mainunit.h"
+#include "controls/numeric_spin_edit.h"
+#include "support/child_of.h"
+#include "support/modal_box_watcher.h"
+#include "support/shown_main_form.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include <memory>
+
+class AccuracyWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void buttonSitsBesideTheFileCommandsWithItsGlyph();
+    void windowIsMadeOnFirstUseAndLeavesTheMainWindowUsable();
+    void followsTheInputsWhileTypingAndLeavesTheResultsAlone();
+    void impossibleSetGivesItsReasonWithoutABox();
+    void checkDiagonalGetsAVerdictAndNamesTheMisreading();
+    void inputThatIsNoNumberIsNamedAndLeftOut();
+    void closedWindowCatchesUpWhenOpenedAgain();
+    void helpStatesTheModel();
+
+private:
+    template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
+    AccuracyWindow* openWindow() const;
+    QString report() const;
+    void type(const char* input, const QString& text) const;
+
+    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<ModalBoxWatcher> boxes_;
+};
+
+void AccuracyWindowTest::init()
+{
+    form_ = ShowMainForm();
+    boxes_ = std::make_unique<ModalBoxWatcher>();
+}
+
+void AccuracyWindowTest::cleanup()
+{
+    boxes_.reset();
+    form_.reset();
+}
+
+AccuracyWindow* AccuracyWindowTest::openWindow() const
+{
+    child<QToolButton>("accuracyButton")->click();
+    auto* window = form_->findChild<AccuracyWindow*>();
+    if (window == nullptr)
+        qFatal("the accuracy window did not open");
+    return window;
+}
+
+QString AccuracyWindowTest::report() const
+{
+    return child<QTextBrowser>("reportView")->toPlainText();
+}
+
+// Types as a user does: select what is there and type over it, key by key.
+void AccuracyWindowTest::type(const char* input, const QString& text) const
+{
+    QWidget* field = form_->findChild<QWidget*>(QString::fromLatin1(input));
+    if (auto* spinEdit = qobject_cast<NumericSpinEdit*>(field))
+        field = spinEdit->lineEdit();
+    auto* edit = qobject_cast<QLineEdit*>(field);
+    if (edit == nullptr)
+        qFatal("no input %s", input);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+void AccuracyWindowTest::buttonSitsBesideTheFileCommandsWithItsGlyph()
+{
+    auto* button = child<QToolButton>("accuracyButton");
+    QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("Panel3"));
+    QCOMPARE(button->geometry(), QRect(372, 8, 121, 25));
+    QCOMPARE(button->text(), QStringLiteral("&Genauigkeit..."));
+    QVERIFY(button->autoRaise());
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!button->icon().isNull());
+    QCOMPARE(QImage(QStringLiteral(":/images/accuracy.png")).size(), QSize(16, 16));
+    QCOMPARE(QImage(QStringLiteral(":/images/accuracy@2x.png")).size(), QSize(32, 32));
+}
+
+void AccuracyWindowTest::windowIsMadeOnFirstUseAndLeavesTheMainWindowUsable()
+{
+    QVERIFY(form_->findChild<AccuracyWindow*>() == nullptr);
+    AccuracyWindow* window = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Genauigkeit und Kontrolle"));
+    QVERIFY(window->isWindow());
+    QVERIFY(!window->isModal());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+    const QStringList classes = {"Klasse I", "Klasse II", "Klasse III", "unbekannt"};
+    auto* tapeClass = window->findChild<QComboBox*>(QStringLiteral("tapeClassBox"));
+    QCOMPARE(tapeClass->count(), 4);
+    for (int i = 0; i < classes.size(); ++i)
+        QCOMPARE(tapeClass->itemText(i), classes[i]);
+    QCOMPARE(tapeClass->currentText(), QStringLiteral("unbekannt"));
+    QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("handlingEdit"))->text(),
+             QStringLiteral("0,01"));
+
+    openWindow();
+    QCOMPARE(form_->findChildren<AccuracyWindow*>().size(), 1);
+}
+
+void AccuracyWindowTest::followsTheInputsWhileTypingAndLeavesTheResultsAlone()
+{
+    openWindow();
+    const QString atStart = report();
+    QVERIFY2(atStart.contains(QStringLiteral("Fläche: 400")), qPrintable(atStart));
+    QVERIFY(atStart.contains(QStringLiteral("Am meisten bringt:")));
+    QVERIFY(atStart.contains(QStringLiteral("Rat:")));
+
+    type("obened", QStringLiteral("30"));
+    QVERIFY(report() != atStart);
+    type("untened", QStringLiteral("30"));
+    QVERIFY2(report().contains(QStringLiteral("Fläche: 600,0")), qPrintable(report()));
+
+    // The main window has not calculated and still does not.
+    QCOMPARE(child<QLabel>("flachlabel")->text(), QStringLiteral("flachlabel"));
+    QCOMPARE(form_->Area(), 0.0);
+    QCOMPARE(form_->Diagonal(), 0.0);
+
+    // A coarser tape changes nothing in the main window either, but widens
+    // the area's range.
+    auto* tapeClass = form_->findChild<QComboBox*>(QStringLiteral("tapeClassBox"));
+    tapeClass->setCurrentIndex(0);
+    type("handlingEdit", QStringLiteral("0,05"));
+    QVERIFY2(report().contains(QStringLiteral("Ablesen und Anlegen: ± 0,05 m")),
+             qPrintable(report()));
+    QVERIFY(report().contains(QStringLiteral("Bandmaß: Klasse I")));
+}
+
+void AccuracyWindowTest::impossibleSetGivesItsReasonWithoutABox()
+{
+    openWindow();
+    type("QuerEd", QStringLiteral("25"));
+    QVERIFY2(report().contains(QStringLiteral("Das Querstück (25 m) ist länger als die beiden "
+                                              "Teilstücke links (10 m) und unten (10 m)")),
+             qPrintable(report()));
+    type("QuerEd", QStringLiteral("-3"));
+    QVERIFY2(report().contains(QStringLiteral("Querstück ist negativ (-3 m)")),
+             qPrintable(report()));
+    type("TeilLinksed", QStringLiteral("0"));
+    QVERIFY2(report().contains(QStringLiteral("Teilstück links ist 0 m lang")),
+             qPrintable(report()));
+    QVERIFY(boxes_->boxes().isEmpty());
+    QCOMPARE(child<QLabel>("flachlabel")->text(), QStringLiteral("flachlabel"));
+}
+
+void AccuracyWindowTest::checkDiagonalGetsAVerdictAndNamesTheMisreading()
+{
+    openWindow();
+    type("checkTopLeftEdit", QStringLiteral("28,29"));
+    QVERIFY2(report().contains(QStringLiteral(": passt")), qPrintable(report()));
+    QVERIFY(!report().contains(QStringLiteral("passt nicht")));
+
+    // The left side read 1 m short: the check sees the plot as it is.
+    type("linksed", QStringLiteral("19"));
+    type("checkTopLeftEdit", QStringLiteral("28.28"));
+    QVERIFY2(report().contains(QStringLiteral("passt nicht – mindestens ein Maß stimmt nicht")),
+             qPrintable(report()));
+    QVERIFY2(report().contains(
+                 QStringLiteral("Vermutlich falsch abgelesen: Seitenlänge links (1 m zu kurz?)")),
+             qPrintable(report()));
+}
+
+void AccuracyWindowTest::inputThatIsNoNumberIsNamedAndLeftOut()
+{
+    openWindow();
+    type("officialAreaEdit", QStringLiteral("vierhundert"));
+    QVERIFY2(report().contains(QStringLiteral("Fläche laut Grundbuch: „vierhundert“ ist keine "
+                                              "Zahl über 0 und bleibt unberücksichtigt.")),
+             qPrintable(report()));
+    QVERIFY(report().contains(QStringLiteral("Fläche: 400")));
+
+    type("handlingEdit", QStringLiteral("-1"));
+    QVERIFY2(report().contains(QStringLiteral("Ablesen und Anlegen: „-1“ ist keine Zahl ab 0")),
+             qPrintable(report()));
+    QVERIFY(!report().contains(QStringLiteral("Fläche: 400")));
+    QVERIFY(boxes_->boxes().isEmpty());
+}
+
+void AccuracyWindowTest::closedWindowCatchesUpWhenOpenedAgain()
+{
+    AccuracyWindow* window = openWindow();
+    window->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
+    QVERIFY(!window->isVisible());
+    type("obened", QStringLiteral("30"));
+    type("untened", QStringLiteral("30"));
+    openWindow();
+    QVERIFY(window->isVisible());
+    QVERIFY2(report().contains(QStringLiteral("Fläche: 600,0")), qPrintable(report()));
+}
+
+void AccuracyWindowTest::helpStatesTheModel()
+{
+    AccuracyWindow* window = openWindow();
+    window->findChild<QPushButton*>(QStringLiteral("helpButton"))->click();
+    const ModalBoxWatcher::SeenBox help = boxes_->takeOnlyBox();
+    QCOMPARE(help.icon, QMessageBox::Information);
+    for (const char* part :
+         {"geteilt durch √3", "in allen sieben Maßen gleich", "eine Standardabweichung", "± 2u"})
+        QVERIFY2(help.text.contains(QString::fromUtf8(part)), part);
+}
+
+QTEST_MAIN(AccuracyWindowTest)
+#include "accuracy_window_test.moc"

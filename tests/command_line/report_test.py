@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""parzello --report, run as a user runs it: no display, no standard input,
+German and English regional settings, text and JSON."""
+
+import json
+import math
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+
+PARZELLO = ""
+
+# links, rechts, oben, unten, Teilstück links, Teilstück unten, Querstück
+START_VALUES = (20, 20, 20, 20, 10, 10, 14.14)
+
+
+def ber_bytes(lengths):
+    """A calculation file: the sides in file order left, top, bottom, right."""
+    left, right, top, bottom, part_left, part_bottom, cross = lengths
+    heading = "Grundflächenberechnung".encode("cp1252")
+    return (struct.pack("<7d", left, top, bottom, right, part_left, part_bottom, cross)
+            + b"\x01" + struct.pack("<i", len(heading)) + heading)
+
+
+def bottom_left_to_top_right(lengths):
+    """The check diagonal a tape would give on the plot these lengths describe:
+    the top-right corner where the circles of top and right meet, across the
+    diagonal from top left to bottom right."""
+    left, right, top, bottom, p, u, q = lengths
+    angle = math.acos((p * p + u * u - q * q) / (2 * p * u))
+    top_left = (left * math.cos(angle), left * math.sin(angle))
+    bottom_right = (bottom, 0.0)
+    dx, dy = top_left[0] - bottom_right[0], top_left[1] - bottom_right[1]
+    d = math.hypot(dx, dy)
+    a = (right * right - top * top + d * d) / (2 * d)
+    h = math.sqrt(right * right - a * a)
+    mx, my = bottom_right[0] + a * dx / d, bottom_right[1] + a * dy / d
+    # Of the two meeting points, the one on the far side from the origin.
+    candidates = [(mx + h * dy / d, my - h * dx / d), (mx - h * dy / d, my + h * dx / d)]
+    return max(math.hypot(*c) for c in candidates)
+
+
+class ReportCommandLine(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def file(self, lengths=START_VALUES, name="plot.ber"):
+        path = os.path.join(self.folder.name, name)
+        with open(path, "wb") as out:
+            out.write(ber_bytes(lengths))
+        return path
+
+    def run_parzello(self, *arguments, language="de_DE.UTF-8"):
+        environment = {k: v for k, v in os.environ.items()
+                       if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
+                       and not k.startswith("LC_")}
+        environment["LANG"] = language
+        return subprocess.run([PARZELLO, *arguments], env=environment,
+                              stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                              timeout=120)
+
+    def test_german_text_for_the_start_values(self):
+        done = self.run_parzello("--report", self.file())
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stderr, "")
+        self.assertRegex(done.stdout, r"Fläche: 400,\d+ ± 0,\d+ m² \(95 %: 399,\d+ bis 400,\d+ m²\)")
+        for part in ("Bandmaß: unbekannt; Ablesen und Anlegen: ± 0,01 m", "Winkel unten links: ",
+                     "Woher die Unsicherheit der Fläche kommt", "Rat: ",
+                     "Am meisten bringt: "):
+            self.assertIn(part, done.stdout)
+
+    def test_english_settings_write_a_point_and_take_only_the_point(self):
+        done = self.run_parzello("--report", self.file(), "--tolerance", "0.02",
+                                 language="en_US.UTF-8")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertRegex(done.stdout, r"Fläche: 400\.\d+ ± 0\.\d+ m²")
+        self.assertIn("Ablesen und Anlegen: ± 0.02 m", done.stdout)
+        refused = self.run_parzello("--report", self.file(), "--tolerance", "0,02",
+                                    language="en_US.UTF-8")
+        self.assertEqual(refused.returncode, 2)
+
+    def test_json_holds_the_figures_as_numbers(self):
+        done = self.run_parzello("--report", self.file(), "--json", "--tape-class", "II",
+                                 "--tolerance", "0,005", "--official-area", "401")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        report = json.loads(done.stdout)
+        self.assertEqual(report["tapeClass"], "II")
+        self.assertEqual(report["handlingUncertainty"], 0.005)
+        self.assertEqual(report["readings"]["crossPiece"], 14.14)
+        self.assertTrue(report["possible"])
+        self.assertAlmostEqual(report["area"]["value"], 400.0, delta=0.1)
+        area_u = report["area"]["uncertainty"]
+        self.assertGreater(area_u, 0)
+        self.assertAlmostEqual(report["area"]["high"] - report["area"]["low"], 4 * area_u)
+        self.assertAlmostEqual(report["angle"]["value"], 89.98, delta=0.01)
+        self.assertAlmostEqual(sum(c["share"] for c in report["contributions"]), 1.0)
+        shares = [c["share"] for c in report["contributions"]]
+        self.assertEqual(shares, sorted(shares, reverse=True))
+        self.assertLess(report["plan"][0]["areaUncertainty"], area_u)
+        self.assertAlmostEqual(report["officialArea"]["difference"],
+                               401 - report["area"]["value"])
+        self.assertNotIn("checks", report)
+
+    def test_check_diagonals_get_their_verdicts(self):
+        fits = self.run_parzello("--report", self.file(), "--check-diagonal", "28,28",
+                                 "--check-other-diagonal", "28.29")
+        self.assertEqual(fits.returncode, 0, fits.stderr)
+        self.assertIn("Diagonale oben links – unten rechts: gemessen 28,28 m", fits.stdout)
+        self.assertEqual(fits.stdout.count(": passt\n"), 2, fits.stdout)
+
+        off = self.run_parzello("--report", self.file(), "--check-diagonal", "29,5", "--json")
+        check = json.loads(off.stdout)["checks"][0]
+        self.assertEqual(check["diagonal"], "topLeftToBottomRight")
+        self.assertFalse(check["fits"])
+        self.assertEqual(sorted(check["unseen"]), ["right", "top"])
+
+    def test_a_side_read_a_metre_short_is_named(self):
+        true_plot = (22, 18, 24, 19, 5, 4, 6)
+        read = (22, 17, 24, 19, 5, 4, 6)
+        measured = "%.3f" % bottom_left_to_top_right(true_plot)
+        done = self.run_parzello("--report", self.file(read), "--check-other-diagonal", measured)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("passt nicht – mindestens ein Maß stimmt nicht", done.stdout)
+        self.assertIn("Vermutlich falsch abgelesen: Seitenlänge rechts (1 m zu kurz?)",
+                      done.stdout)
+
+    def test_an_impossible_set_says_why_and_gives_1(self):
+        impossible = self.file((20, 20, 20, 20, 10, 10, 25))
+        done = self.run_parzello("--report", impossible)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn("Berechnung nicht möglich", done.stdout)
+        self.assertIn("Das Querstück (25 m) ist länger als die beiden Teilstücke links (10 m) "
+                      "und unten (10 m) zusammen (20 m)", done.stdout)
+
+        as_json = self.run_parzello("--report", impossible, "--json")
+        self.assertEqual(as_json.returncode, 1)
+        report = json.loads(as_json.stdout)
+        self.assertFalse(report["possible"])
+        self.assertEqual(report["problem"]["reason"], "crossPieceTooLong")
+        self.assertEqual(report["problem"]["readings"],
+                         {"crossPiece": 25, "partLeft": 10, "partBottom": 10})
+        self.assertNotIn("area", report)
+
+    def test_a_negative_reading_is_warned_about(self):
+        done = self.run_parzello("--report", self.file((20, 20, 20, 20, -10, -10, 14.14)))
+        self.assertIn("Teilstück links ist negativ (-10 m)", done.stdout)
+        self.assertIn("Teilstück unten ist negativ (-10 m)", done.stdout)
+
+    def test_a_file_that_cannot_be_read_gives_the_windows_message(self):
+        missing = self.run_parzello("--report", os.path.join(self.folder.name, "none.ber"))
+        self.assertEqual(missing.returncode, 1)
+        self.assertIn("Konnte Datei nicht öffnen!", missing.stderr)
+        self.assertEqual(missing.stdout, "")
+
+        short = os.path.join(self.folder.name, "short.ber")
+        with open(short, "wb") as out:
+            out.write(ber_bytes(START_VALUES)[:30])
+        cut = self.run_parzello("--report", short)
+        self.assertEqual(cut.returncode, 1)
+        self.assertIn("Read beyond end of file.", cut.stderr)
+        self.assertEqual(cut.stdout, "")
+
+    def test_mistakes_in_the_command_line_give_the_usage_and_2(self):
+        plot = self.file()
+        for arguments in (["--report", plot, "--tape-class", "IV"],
+                          ["--report", plot, "--tolerance", "ein Zentimeter"],
+                          ["--report", plot, "--tolerance", "-0,01"],
+                          ["--report", plot, "--check-diagonal", "0"],
+                          ["--report", plot, "--official-area", "inf"],
+                          ["--report", plot, "--unknown"],
+                          ["--report", plot, plot],
+                          ["--report"],
+                          ["--json", plot],
+                          ["--report", plot, "--json", "--json"]):
+            with self.subTest(arguments=arguments):
+                done = self.run_parzello(*arguments)
+                self.assertEqual(done.returncode, 2, done.stdout)
+                self.assertIn("--report", done.stderr)
+                self.assertEqual(done.stdout, "")
+
+
+if __name__ == "__main__":
+    PARZELLO = sys.argv.pop(1)
+    unittest.main(verbosity=2)

@@ -1,0 +1,381 @@
+#include "report/accuracy_report_text.h"
+#include "report/check_text.h"
+#include "report/decimal_input.h"
+#include "report/number_format.h"
+#include "report/problem_text.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <optional>
+
+using geometry::ProblemReason;
+using geometry::Reading;
+
+Q_DECLARE_METATYPE(geometry::SetProblem)
+Q_DECLARE_METATYPE(geometry::BlunderSearch)
+Q_DECLARE_METATYPE(geometry::CheckVerdict)
+Q_DECLARE_METATYPE(std::optional<double>)
+
+namespace {
+
+constexpr char german = ',';
+
+// Start values of the main window, their figures as the propagation gives
+// them for a tape of unknown class read to ± 1 cm.
+geometry::PropagatedFigures StartFigures()
+{
+    geometry::PropagatedFigures figures;
+    figures.area = {400.0123, 1.0849};
+    figures.angleDegrees = {89.9827, 0.0814};
+    figures.diagonal = {28.2801, 0.0193};
+    figures.contributions = {{Reading::CrossPiece, 0.52}, {Reading::PartLeft, 0.20},
+                             {Reading::PartBottom, 0.20}, {Reading::Left, 0.05},
+                             {Reading::Bottom, 0.029},    {std::nullopt, 0.001}};
+    return figures;
+}
+
+QStringList AllLines(const QList<report::ReportSection>& sections)
+{
+    QStringList lines;
+    for (const report::ReportSection& section : sections)
+        lines << section.heading << section.lines;
+    return lines;
+}
+
+} // namespace
+
+class AccuracyReportTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyProblemNamesItsLengths_data();
+    void everyProblemNamesItsLengths();
+    void everyReasonHasASentenceOfItsOwn();
+    void negativeReadingIsWarnedAboutBesideTheProblem();
+    void figuresShowValueUncertaintyAndRangeInTheLocalesFormat_data();
+    void figuresShowValueUncertaintyAndRangeInTheLocalesFormat();
+    void adviceThenPlanThenContributionsInOrder();
+    void poorlyShapedTriangleIsWarnedAbout();
+    void verdicts_data();
+    void verdicts();
+    void blunderFinderNamesTheLikelyMisreadingFirst_data();
+    void blunderFinderNamesTheLikelyMisreadingFirst();
+    void officialAreaWithinOrOutsideTheRange();
+    void readsNumbersWithEitherSeparator_data();
+    void readsNumbersWithEitherSeparator();
+};
+
+void AccuracyReportTextTest::everyProblemNamesItsLengths_data()
+{
+    QTest::addColumn<geometry::SetProblem>("problem");
+    QTest::addColumn<QStringList>("says");
+
+    QTest::newRow("cross piece too long")
+        << geometry::SetProblem{ProblemReason::CrossPieceTooLong,
+                                {{Reading::CrossPiece, 25},
+                                 {Reading::PartLeft, 10},
+                                 {Reading::PartBottom, 10}},
+                                std::nullopt}
+        << QStringList{"Das Querstück (25 m) ist länger", "links (10 m)", "unten (10 m)",
+                       "zusammen (20 m)", "schließt sich das Dreieck"};
+    QTest::newRow("cross piece too short")
+        << geometry::SetProblem{ProblemReason::CrossPieceTooShort,
+                                {{Reading::CrossPiece, 1.5},
+                                 {Reading::PartLeft, 10},
+                                 {Reading::PartBottom, 4}},
+                                std::nullopt}
+        << QStringList{"Das Querstück (1,5 m) ist kürzer", "links (10 m)", "unten (4 m)",
+                       "6 m beträgt"};
+    QTest::newRow("one partial length 0")
+        << geometry::SetProblem{ProblemReason::PartialLengthZero,
+                                {{Reading::PartLeft, 0}},
+                                std::nullopt}
+        << QStringList{"Teilstück links ist 0 m lang", "keinen Winkel"};
+    QTest::newRow("both partial lengths 0")
+        << geometry::SetProblem{ProblemReason::PartialLengthZero,
+                                {{Reading::PartLeft, 0}, {Reading::PartBottom, 0}},
+                                std::nullopt}
+        << QStringList{"Teilstück links und Teilstück unten sind 0 m lang"};
+    QTest::newRow("top and right too short")
+        << geometry::SetProblem{ProblemReason::SidesTooShortToReach,
+                                {{Reading::Top, 5}, {Reading::Right, 6}},
+                                28.2842712474619}
+        << QStringList{"oben (5 m)", "rechts (6 m)", "zusammen nur 11 m", "aber 28,28 m",
+                       "reichen nicht"};
+    QTest::newRow("top and right too long")
+        << geometry::SetProblem{ProblemReason::SidesTooLongToMeet,
+                                {{Reading::Top, 50}, {Reading::Right, 20}},
+                                28.2842712474619}
+        << QStringList{"oben (50 m)", "rechts (20 m)", "um 30 m", "(28,28 m)", "zu lang"};
+    QTest::newRow("lower triangle at the edge of the range")
+        << geometry::SetProblem{ProblemReason::LowerTriangleCannotClose,
+                                {{Reading::Left, 1e300}, {Reading::Bottom, 1}},
+                                1e300}
+        << QStringList{"links (1E300 m)", "unten (1 m)", "kein Dreieck"};
+    QTest::newRow("too large") << geometry::SetProblem{ProblemReason::TooLarge,
+                                                       {{Reading::Left, 1e200}},
+                                                       std::nullopt}
+                               << QStringList{"Seitenlänge links (1E200 m) ist zu groß"};
+    QTest::newRow("flat corner triangle")
+        << geometry::SetProblem{ProblemReason::FlatCornerTriangle,
+                                {{Reading::CrossPiece, 6},
+                                 {Reading::PartLeft, 10},
+                                 {Reading::PartBottom, 4}},
+                                std::nullopt}
+        << QStringList{"flach", "Teilstück links 10 m", "Teilstück unten 4 m", "Querstück 6 m"};
+    QTest::newRow("flat upper triangle")
+        << geometry::SetProblem{ProblemReason::FlatUpperTriangle,
+                                {{Reading::Top, 10}, {Reading::Right, 18.28}},
+                                28.28}
+        << QStringList{"oben (10 m)", "rechts (18,28 m)", "(28,28 m)", "auf einer Geraden"};
+    QTest::newRow("zero diagonal")
+        << geometry::SetProblem{ProblemReason::ZeroDiagonal,
+                                {{Reading::Left, 0}, {Reading::Bottom, 0}},
+                                std::nullopt}
+        << QStringList{"Diagonale von oben links nach unten rechts ist 0 m lang",
+                       "Seitenlänge links 0 m"};
+}
+
+void AccuracyReportTextTest::everyProblemNamesItsLengths()
+{
+    QFETCH(geometry::SetProblem, problem);
+    QFETCH(QStringList, says);
+    const QString text = report::ProblemText(report::NumberFormat(german)).Of(problem);
+    for (const QString& part : says)
+        QVERIFY2(text.contains(part), qPrintable(text));
+}
+
+void AccuracyReportTextTest::everyReasonHasASentenceOfItsOwn()
+{
+    QSet<QString> sentences;
+    constexpr int reasons = static_cast<int>(ProblemReason::ZeroDiagonal) + 1;
+    for (int reason = 0; reason < reasons; ++reason) {
+        const geometry::SetProblem problem{
+            static_cast<ProblemReason>(reason), {{Reading::PartLeft, 0}}, 1.0};
+        sentences << report::ProblemText(report::NumberFormat(german)).Of(problem);
+    }
+    QCOMPARE(sentences.size(), reasons);
+}
+
+void AccuracyReportTextTest::negativeReadingIsWarnedAboutBesideTheProblem()
+{
+    geometry::AccuracyReport report;
+    report.negativeReadings = {{Reading::Left, -5}};
+    report.problem = geometry::SetProblem{
+        ProblemReason::SidesTooShortToReach, {{Reading::Top, 5}, {Reading::Right, 6}}, 25.0};
+    const QList<report::ReportSection> sections =
+        report::AccuracyReportText(german).Sections({}, report);
+    const QStringList lines = AllLines(sections);
+    QVERIFY(lines.contains(QStringLiteral("Achtung")));
+    QVERIFY(lines.contains(QStringLiteral("Berechnung nicht möglich")));
+    QVERIFY2(lines.join('\n').contains(QStringLiteral("Seitenlänge links ist negativ (-5 m)")),
+             qPrintable(lines.join('\n')));
+    QVERIFY(!lines.join('\n').contains(QStringLiteral("Fläche:")));
+}
+
+void AccuracyReportTextTest::figuresShowValueUncertaintyAndRangeInTheLocalesFormat_data()
+{
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("German")
+        << ','
+        << QStringList{
+               "Fläche: 400,0 ± 1,1 m² (95 %: 397,8 bis 402,2 m²)",
+               "Winkel unten links: 89,983 ± 0,081 ° (95 %: 89,820 bis 90,146 °)",
+               "Diagonale oben links – unten rechts: 28,280 ± 0,019 m (95 %: 28,241 bis 28,319 m)"};
+    QTest::newRow("English") << '.'
+                             << QStringList{"Fläche: 400.0 ± 1.1 m² (95 %: 397.8 bis 402.2 m²)"};
+}
+
+void AccuracyReportTextTest::figuresShowValueUncertaintyAndRangeInTheLocalesFormat()
+{
+    QFETCH(char, separator);
+    QFETCH(QStringList, lines);
+    geometry::AccuracyReport report;
+    report.figures = StartFigures();
+    const QStringList shown = AllLines(report::AccuracyReportText(separator).Sections({}, report));
+    for (const QString& line : lines)
+        QVERIFY2(shown.contains(line), qPrintable(shown.join('\n')));
+}
+
+void AccuracyReportTextTest::adviceThenPlanThenContributionsInOrder()
+{
+    geometry::AccuracyReport report;
+    report.figures = StartFigures();
+    report.figures->area = {400.0, 0.2349};
+    report.advice = geometry::Advice{geometry::AdviceKind::RemeasureReading, Reading::CrossPiece};
+    report.plan = {{geometry::EffortKind::RepeatReading, Reading::CrossPiece, 0.151},
+                   {geometry::EffortKind::DoublePartialLengths, std::nullopt, 0.2}};
+    const QString text = report::AccuracyReportText::PlainText(
+        report::AccuracyReportText(german).Sections({}, report));
+
+    const QStringList inOrder{"Was am meisten hilft",
+                              "Rat: Am meisten kommt es auf das Maß „Querstück“ an",
+                              "Am meisten bringt: Querstück zweimal messen (± 0,15 m² statt "
+                              "± 0,23 m²).",
+                              "Danach: Dreieck an der Ecke mit doppelt so langen Teilstücken "
+                              "messen (± 0,20 m²).",
+                              "Woher die Unsicherheit der Fläche kommt",
+                              "Querstück: 52 %",
+                              "Teilstück links: 20 %",
+                              "Seitenlänge unten: 3 %",
+                              "Längenfehler des Bandmaßes (allen Maßen gemeinsam): unter 1 %",
+                              "Annahmen"};
+    qsizetype from = 0;
+    for (const QString& part : inOrder) {
+        const qsizetype at = text.indexOf(part, from);
+        QVERIFY2(at >= 0, qPrintable(part + QStringLiteral(" in order in\n") + text));
+        from = at + part.size();
+    }
+}
+
+void AccuracyReportTextTest::poorlyShapedTriangleIsWarnedAbout()
+{
+    geometry::AccuracyReport report;
+    report.figures = StartFigures();
+    const QString calm = report::AccuracyReportText::PlainText(
+        report::AccuracyReportText(german).Sections({}, report));
+    QVERIFY(!calm.contains(QStringLiteral("ungünstig geformt")));
+
+    report.figures->angleDegrees = {30.0, 0.83};
+    const QString warned = report::AccuracyReportText::PlainText(
+        report::AccuracyReportText(german).Sections({}, report));
+    QVERIFY2(warned.contains(QStringLiteral("Achtung: Der Winkel ist nur auf ± 0,83 ° genau")),
+             qPrintable(warned));
+    QVERIFY(warned.contains(QStringLiteral("längere, etwa gleich lange Teilstücke")));
+}
+
+void AccuracyReportTextTest::verdicts_data()
+{
+    QTest::addColumn<double>("measured");
+    QTest::addColumn<geometry::CheckVerdict>("verdict");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("fits") << 28.30 << geometry::CheckVerdict::Fits
+                          << QStringLiteral("Diagonale oben links – unten rechts: gemessen 28,3 m, "
+                                            "aus den sieben Maßen 28,280 ± 0,019 m, Unterschied "
+                                            "+0,020 m (erlaubt ± 0,052 m): passt");
+    QTest::newRow("does not fit")
+        << 28.40 << geometry::CheckVerdict::DoesNotFit
+        << QStringLiteral("Diagonale oben links – unten rechts: gemessen 28,4 m, aus den sieben "
+                          "Maßen 28,280 ± 0,019 m, Unterschied +0,120 m (erlaubt ± 0,052 m): "
+                          "passt nicht – mindestens ein Maß stimmt nicht");
+}
+
+void AccuracyReportTextTest::verdicts()
+{
+    QFETCH(double, measured);
+    QFETCH(geometry::CheckVerdict, verdict);
+    QFETCH(QString, line);
+    geometry::CheckOutcome check;
+    check.comparison =
+        geometry::CheckComparison{measured, {28.2801, 0.0193}, measured - 28.28, 0.026, verdict};
+    const QStringList lines =
+        report::CheckText(report::NumberFormat(german)).Lines(check, measured);
+    QCOMPARE(lines, QStringList{line});
+}
+
+void AccuracyReportTextTest::blunderFinderNamesTheLikelyMisreadingFirst_data()
+{
+    using geometry::MisreadingKind;
+    QTest::addColumn<geometry::BlunderSearch>("search");
+    QTest::addColumn<QStringList>("lines");
+
+    geometry::BlunderSearch tie;
+    tie.suspects = {{Reading::Right, 17, 18.004, 1.3,
+                     geometry::Misreading{MisreadingKind::WholeMetre, 1}, 0.1, 1},
+                    {Reading::Top, 24, 22.996, -1.3,
+                     geometry::Misreading{MisreadingKind::WholeMetre, -1}, 0.1, 1},
+                    {Reading::PartBottom, 5, 4.62, -3.1, std::nullopt, 3.1, 2}};
+    QTest::newRow("tie, then another")
+        << tie
+        << QStringList{"Vermutlich falsch abgelesen: Seitenlänge rechts (1 m zu kurz?) oder "
+                       "Seitenlänge oben (1 m zu lang?)",
+                       "Auch möglich: Teilstück unten (4,62 m statt 5 m?)"};
+
+    geometry::BlunderSearch swapped;
+    swapped.suspects = {{Reading::Left, 21.07, 27.01, 40,
+                         geometry::Misreading{MisreadingKind::SwappedDigits, 5.94}, 0.2, 1},
+                        {Reading::Bottom, 19, 19.5, 0.9,
+                         geometry::Misreading{MisreadingKind::HalfMetre, 0.5}, 0.3, 2}};
+    QTest::newRow("swapped digits and half a metre")
+        << swapped
+        << QStringList{"Vermutlich falsch abgelesen: Seitenlänge links (Ziffern vertauscht: "
+                       "27,01 m statt 21,07 m?)",
+                       "Auch möglich: Seitenlänge unten (0,5 m zu kurz?)"};
+
+    geometry::BlunderSearch unseen;
+    unseen.suspects = {{Reading::Left, 22, 22.31, 9, std::nullopt, 9, 1},
+                       {Reading::CrossPiece, 6, 5.93, -7, std::nullopt, 7, 2}};
+    unseen.unseen = {Reading::Top, Reading::Right};
+    unseen.unexplained = {Reading::PartLeft};
+    QTest::newRow("no likely slip, unseen and unexplained")
+        << unseen
+        << QStringList{"Mehrere Maße könnten den Unterschied erklären, keines fällt als "
+                       "typischer Ablesefehler auf: Seitenlänge links (22,31 m statt 22 m?)",
+                       "Auch möglich: Querstück (5,93 m statt 6 m?)",
+                       "Nicht prüfen kann diese Kontrolle: Seitenlänge oben und Seitenlänge "
+                       "rechts, denn die Diagonale hängt nicht davon ab.",
+                       "Allein nicht erklären kann den Unterschied: Teilstück links."};
+}
+
+void AccuracyReportTextTest::blunderFinderNamesTheLikelyMisreadingFirst()
+{
+    QFETCH(geometry::BlunderSearch, search);
+    QFETCH(QStringList, lines);
+    geometry::CheckOutcome check;
+    check.comparison = geometry::CheckComparison{
+        30.2, {29.2, 0.02}, 1.0, 0.03, geometry::CheckVerdict::DoesNotFit};
+    check.blunders = search;
+    QStringList shown = report::CheckText(report::NumberFormat(german)).Lines(check, 30.2);
+    shown.removeFirst();
+    QCOMPARE(shown, lines);
+}
+
+void AccuracyReportTextTest::officialAreaWithinOrOutsideTheRange()
+{
+    geometry::AccuracyReport report;
+    report.figures = StartFigures();
+    report.officialArea = geometry::OfficialAreaComparison{401, 0.9877, true};
+    QString text = report::AccuracyReportText::PlainText(
+        report::AccuracyReportText(german).Sections({}, report));
+    QVERIFY2(text.contains(QStringLiteral("Laut Grundbuch 401 m², berechnet 400,0 m²: "
+                                          "Unterschied +1,0 m², innerhalb von ± 2,2 m² (95 %).")),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Amtliche Flächen sind gerundet")));
+
+    report.officialArea = geometry::OfficialAreaComparison{395, -5.0123, false};
+    text = report::AccuracyReportText::PlainText(
+        report::AccuracyReportText(german).Sections({}, report));
+    QVERIFY2(text.contains(QStringLiteral("Unterschied -5,0 m², außerhalb von ± 2,2 m²")),
+             qPrintable(text));
+}
+
+void AccuracyReportTextTest::readsNumbersWithEitherSeparator_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<std::optional<double>>("value");
+    QTest::newRow("locale's comma") << "27,01" << ',' << std::optional(27.01);
+    QTest::newRow("point under a comma locale") << "27.01" << ',' << std::optional(27.01);
+    QTest::newRow("blanks and sign") << " -0,5 " << ',' << std::optional(-0.5);
+    QTest::newRow("exponent") << "1,5E2" << ',' << std::optional(150.0);
+    QTest::newRow("whole") << "20" << '.' << std::optional(20.0);
+    QTest::newRow("comma under a point locale") << "27,01" << '.' << std::optional<double>();
+    QTest::newRow("two separators") << "1,2,3" << ',' << std::optional<double>();
+    QTest::newRow("empty") << "" << ',' << std::optional<double>();
+    QTest::newRow("letters") << "zwanzig" << ',' << std::optional<double>();
+    QTest::newRow("infinity") << "inf" << '.' << std::optional<double>();
+    QTest::newRow("beyond the double range") << "1E400" << '.' << std::optional<double>();
+}
+
+void AccuracyReportTextTest::readsNumbersWithEitherSeparator()
+{
+    QFETCH(QString, text);
+    QFETCH(char, separator);
+    QFETCH(std::optional<double>, value);
+    QCOMPARE(report::ReadDecimal(text, separator), value);
+}
+
+QTEST_GUILESS_MAIN(AccuracyReportTextTest)
+#include "accuracy_report_text_test.moc"
