@@ -51,6 +51,9 @@ AccuracyWindow::AccuracyWindow(std::function<geometry::Measurements()> readMeasu
     for (QLineEdit* input : {ui_->handlingEdit, ui_->checkTopLeftEdit, ui_->checkBottomLeftEdit,
                              ui_->officialAreaEdit})
         connect(input, &QLineEdit::textChanged, this, &AccuracyWindow::UpdateReport);
+    pendingUpdate_.setSingleShot(true);
+    pendingUpdate_.setInterval(0);
+    connect(&pendingUpdate_, &QTimer::timeout, this, &AccuracyWindow::UpdateReport);
     connect(ui_->helpButton, &QPushButton::clicked, this, &AccuracyWindow::ShowHelp);
     connect(ui_->closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
@@ -75,7 +78,7 @@ void AccuracyWindow::FillTapeClasses()
 void AccuracyWindow::MeasurementsChanged()
 {
     if (isVisible())
-        UpdateReport();
+        pendingUpdate_.start();
 }
 
 void AccuracyWindow::showEvent(QShowEvent* event)

@@ -4,6 +4,7 @@
 #include "geometry/measurements.h"
 
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -29,7 +30,8 @@ public:
                             QWidget* parent = nullptr);
     ~AccuracyWindow() override;
 
-    // A measurement in the main window changed.
+    // A measurement in the main window changed. The report follows once the
+    // changes of the moment are in: opening a file sets all seven inputs.
     void MeasurementsChanged();
 
     void PlaceBeside(const QWidget& mainWindow);
@@ -50,4 +52,5 @@ private:
     std::unique_ptr<Ui::AccuracyWindow> ui_;
     std::function<geometry::Measurements()> readMeasurements_;
     char decimalSeparator_ = '.';
+    QTimer pendingUpdate_;
 };

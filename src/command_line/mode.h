@@ -13,8 +13,10 @@ class QCommandLineParser;
 namespace command_line {
 
 // A way of running Parzello from the command line without its window, such
-// as "--export OUT.pdf FILE.ber". Each mode lives in files of its own and is
-// listed once in HeadlessModes() (modes.cpp); the framework does the rest:
+// as "--export OUT.pdf FILE.ber". Each mode lives in files of its own, is
+// listed once in HeadlessModes() (modes.cpp) and described in the manual
+// page (packaging/parzello.1, whose test finds every option of --help in
+// it); the framework does the rest:
 //
 //   - it offers the mode's options in --help and rejects them without the
 //     mode's selector, mixed with another mode's, or given twice;

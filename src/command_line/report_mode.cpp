@@ -1,16 +1,13 @@
 #include "command_line/report_mode.h"
 
-#include "command_line/message_output.h"
+#include "command_line/calculation_file_input.h"
 #include "controls/decimal_separator.h"
-#include "files/calculation_file_reader.h"
-#include "files/io_error.h"
 #include "geometry/accuracy_report.h"
 #include "report/accuracy_report_json.h"
 #include "report/accuracy_report_text.h"
 #include "report/decimal_input.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QJsonDocument>
 #include <QLocale>
 
@@ -48,30 +45,6 @@ std::optional<double> OptionalValue(const QCommandLineParser& parser, const QStr
     if (!parser.isSet(option))
         return std::nullopt;
     return report::ReadDecimal(parser.value(option), SystemDecimalSeparator());
-}
-
-// Everything the file holds is read, as Open reads it, so that a damaged
-// file fails here as it does in the window.
-std::optional<geometry::Measurements> ReadReadings(const QString& name)
-{
-    std::optional<files::CalculationFileReader> file =
-        files::CalculationFileReader::Open(QFile::encodeName(name).toStdString());
-    if (!file) {
-        PrintMessage(
-            QCoreApplication::translate("command_line::ReportMode", "Konnte Datei nicht öffnen!"));
-        return std::nullopt;
-    }
-    try {
-        geometry::Measurements readings;
-        for (const auto length : files::lengthsInFileOrder)
-            readings.*length = file->ReadLength();
-        file->ReadShowDiagonal();
-        file->ReadHeading();
-        return readings;
-    } catch (const files::IoError& error) {
-        PrintMessage(QString::fromUtf8(error.what()));
-        return std::nullopt;
-    }
 }
 
 void Print(const QString& text)
@@ -130,11 +103,11 @@ std::optional<QString> ReportMode::CheckOptions(const QCommandLineParser& parser
 
 int ReportMode::Run(const QCommandLineParser& parser, const QString& file)
 {
-    const std::optional<geometry::Measurements> readings = ReadReadings(file);
-    if (!readings)
+    const std::optional<files::CalculationSet> set = ReadCalculationFile(file);
+    if (!set)
         return 1;
     geometry::AccuracyRequest request;
-    request.readings = *readings;
+    request.readings = set->lengths;
     if (parser.isSet(tapeClassOption))
         request.tape.tapeClass = *TapeClassNamed(parser.value(tapeClassOption));
     request.tape.handling = OptionalValue(parser, toleranceOption).value_or(request.tape.handling);

@@ -19,6 +19,14 @@ std::optional<CalculationFileReader> CalculationFileReader::Open(const std::stri
     return CalculationFileReader(std::move(*file));
 }
 
+std::optional<CalculationFileReader> CalculationFileReader::OpenToRead(const std::string& path)
+{
+    std::optional<PosixFile> file = PosixFile::OpenToRead(path);
+    if (!file)
+        return std::nullopt;
+    return CalculationFileReader(std::move(*file));
+}
+
 double CalculationFileReader::ReadLength()
 {
     std::array<std::byte, lengthSize> bytes{};

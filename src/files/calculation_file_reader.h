@@ -21,6 +21,9 @@ public:
     // Nothing when the file cannot be opened for reading and writing (see
     // PosixFile::OpenExisting).
     static std::optional<CalculationFileReader> Open(const std::string& path);
+    // Nothing when the file cannot be opened for reading: for readers that
+    // change nothing, where a read-only file serves as well as any.
+    static std::optional<CalculationFileReader> OpenToRead(const std::string& path);
 
     double ReadLength();
     // Any byte but 0 means ticked.

@@ -13,12 +13,28 @@ namespace {
 
 constexpr unsigned anyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 
+// The regular file at path, opened with the access mode given; its status
+// in status. Nothing when the system refuses or it is no regular file (a
+// pipe would block the program).
+std::optional<PosixFile> OpenRegularFile(const std::string& path, int accessMode,
+                                         struct stat& status)
+{
+    // O_NONBLOCK keeps the open itself from waiting on a device; regular
+    // files, the only ones kept, ignore it.
+    const int descriptor = ::open(path.c_str(), accessMode | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0)
+        return std::nullopt;
+    PosixFile file(descriptor);
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return file;
+}
+
 } // namespace
 
 PosixFile::PosixFile(int descriptor) : descriptor_(descriptor) {}
 
-PosixFile::PosixFile(PosixFile&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1))
+PosixFile::PosixFile(PosixFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1))
 {
 }
 
@@ -40,17 +56,17 @@ PosixFile::~PosixFile()
 
 std::optional<PosixFile> PosixFile::OpenExisting(const std::string& path)
 {
-    // O_NONBLOCK keeps the open itself from waiting on a device; regular
-    // files, the only ones kept, ignore it.
-    const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (descriptor < 0)
-        return std::nullopt;
-    PosixFile file(descriptor);
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-        (status.st_mode & anyWriteBit) == 0)
+    std::optional<PosixFile> file = OpenRegularFile(path, O_RDWR, status);
+    if (file && (status.st_mode & anyWriteBit) == 0)
         return std::nullopt;
     return file;
+}
+
+std::optional<PosixFile> PosixFile::OpenToRead(const std::string& path)
+{
+    struct stat status {};
+    return OpenRegularFile(path, O_RDONLY, status);
 }
 
 std::optional<PosixFile> PosixFile::CreateNew(const std::string& path)
@@ -107,6 +123,21 @@ std::int64_t PosixFile::BytesLeft() const
 void PosixFile::SetPermissions(unsigned mode)
 {
     if (::fchmod(descriptor_, static_cast<mode_t>(mode)) != 0)
+        throw IoError::FromSystemError(errno);
+}
+
+void PosixFile::Reserve(std::int64_t size)
+{
+    if (size <= 0)
+        return;
+    // Returns the error instead of setting errno.
+    if (const int error = ::posix_fallocate(descriptor_, 0, static_cast<off_t>(size)); error != 0)
+        throw IoError::FromSystemError(error);
+}
+
+void PosixFile::Truncate(std::int64_t size)
+{
+    if (::ftruncate(descriptor_, static_cast<off_t>(size)) != 0)
         throw IoError::FromSystemError(errno);
 }
 

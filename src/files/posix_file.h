@@ -25,6 +25,10 @@ public:
     // file counts as read-only even for root.
     static std::optional<PosixFile> OpenExisting(const std::string& path);
 
+    // An existing regular file, opened for reading only: for those who only
+    // read it, whatever its permissions say about writing.
+    static std::optional<PosixFile> OpenToRead(const std::string& path);
+
     // A file that must not exist yet, for reading and writing, with the usual
     // permissions less the user's umask. Nothing when it cannot be created.
     static std::optional<PosixFile> CreateNew(const std::string& path);
@@ -37,6 +41,12 @@ public:
     std::int64_t BytesLeft() const;
 
     void SetPermissions(unsigned mode);
+    // Takes the room for a file of that size on the medium now, so that a
+    // full disk or the file size limit fails here, before anything of the
+    // file is overwritten; the content stays as it is.
+    void Reserve(std::int64_t size);
+    // Cuts the file to that size.
+    void Truncate(std::int64_t size);
     // Waits until the written bytes are on the medium.
     void Flush();
     // Closes at once and reports what the system says about it.

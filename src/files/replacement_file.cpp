@@ -35,14 +35,16 @@ std::string TemporaryNameBeside(const std::string& target, int attempt)
 
 } // namespace
 
-ReplacementFile::ReplacementFile(std::string target, std::string temporary, PosixFile file)
-    : target_(std::move(target)), temporary_(std::move(temporary)), file_(std::move(file))
+ReplacementFile::ReplacementFile(std::string target, std::string temporary, PosixFile file,
+                                 std::int64_t newSize)
+    : target_(std::move(target)), temporary_(std::move(temporary)), file_(std::move(file)),
+      newSize_(newSize)
 {
 }
 
 ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
     : target_(std::move(other.target_)), temporary_(std::exchange(other.temporary_, {})),
-      file_(std::move(other.file_))
+      file_(std::move(other.file_)), newSize_(other.newSize_)
 {
 }
 
@@ -52,10 +54,11 @@ ReplacementFile::~ReplacementFile()
         ::unlink(temporary_.c_str());
 }
 
-std::optional<ReplacementFile> ReplacementFile::CreateFor(const std::string& target)
+std::optional<ReplacementFile> ReplacementFile::CreateFor(const std::string& target,
+                                                          std::int64_t newSize)
 {
     std::string resolved = target;
-    std::optional<unsigned> keptPermissions;
+    std::optional<struct stat> existing;
     struct stat status {};
     if (::stat(target.c_str(), &status) == 0) {
         if (!S_ISREG(status.st_mode) || (status.st_mode & anyWriteBit) == 0 ||
@@ -65,7 +68,7 @@ std::optional<ReplacementFile> ReplacementFile::CreateFor(const std::string& tar
         if (::realpath(target.c_str(), real) == nullptr)
             return std::nullopt;
         resolved = real;
-        keptPermissions = status.st_mode & permissionBits;
+        existing = status;
     } else if (errno != ENOENT) {
         return std::nullopt;
     }
@@ -75,18 +78,40 @@ std::optional<ReplacementFile> ReplacementFile::CreateFor(const std::string& tar
         std::optional<PosixFile> file = PosixFile::CreateNew(temporary);
         if (!file)
             continue;
-        ReplacementFile replacement(std::move(resolved), std::move(temporary), std::move(*file));
-        if (keptPermissions)
-            replacement.file_.SetPermissions(*keptPermissions);
+        ReplacementFile replacement(std::move(resolved), std::move(temporary), std::move(*file),
+                                    newSize);
+        if (!existing)
+            return replacement;
+        struct stat created {};
+        if (::stat(replacement.temporary_.c_str(), &created) != 0 ||
+            created.st_uid != existing->st_uid || created.st_gid != existing->st_gid)
+            return InPlace(replacement.target_, newSize);
+        replacement.file_.SetPermissions(existing->st_mode & permissionBits);
         return replacement;
     }
+    if (existing)
+        return InPlace(resolved, newSize);
     return std::nullopt;
+}
+
+std::optional<ReplacementFile> ReplacementFile::InPlace(const std::string& target,
+                                                        std::int64_t newSize)
+{
+    std::optional<PosixFile> file = PosixFile::OpenExisting(target);
+    if (!file)
+        return std::nullopt;
+    file->Reserve(newSize);
+    return ReplacementFile(target, {}, std::move(*file), newSize);
 }
 
 void ReplacementFile::Commit()
 {
+    if (temporary_.empty())
+        file_.Truncate(newSize_);
     file_.Flush();
     file_.Close();
+    if (temporary_.empty())
+        return;
     if (::rename(temporary_.c_str(), target_.c_str()) != 0)
         throw IoError::FromSystemError(errno);
     temporary_.clear();

@@ -7,13 +7,16 @@
 #include "files/windows1252.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace files {
 
 bool SaveCalculationFile(const std::string& path, const CalculationSet& set)
 {
-    std::optional<ReplacementFile> replacement = ReplacementFile::CreateFor(path);
+    const std::string heading = Windows1252FromUtf8(set.heading);
+    const auto size = static_cast<std::int64_t>(headingOffset + heading.size());
+    std::optional<ReplacementFile> replacement = ReplacementFile::CreateFor(path, size);
     if (!replacement)
         return false;
 
@@ -22,7 +25,7 @@ bool SaveCalculationFile(const std::string& path, const CalculationSet& set)
         file.WriteAll(LittleEndianBytes<StoredLength>(set.lengths.*length));
     file.WriteAll(
         std::array<std::byte, switchSize>{static_cast<std::byte>(set.showDiagonal ? 1 : 0)});
-    WriteCountedString(file, Windows1252FromUtf8(set.heading));
+    WriteCountedString(file, heading);
     replacement->Commit();
     return true;
 }

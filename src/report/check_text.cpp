@@ -42,7 +42,7 @@ QStringList CheckText::Lines(const geometry::CheckOutcome& check, double measure
     const QString name = DiagonalName(check.diagonal);
     if (!check.comparison)
         return {tr("%1: gemessen %2 m, aus den sieben Maßen nicht vorherzusagen. %3")
-                    .arg(name, numbers_.Length(measured),
+                    .arg(name, numbers_.General(measured),
                          check.problem ? ProblemText(numbers_).Of(*check.problem) : QString())
                     .trimmed()};
     QStringList lines{name + QStringLiteral(": ") + Comparison(*check.comparison)};
@@ -58,7 +58,7 @@ QString CheckText::Comparison(const geometry::CheckComparison& comparison) const
         geometry::RoundForDisplay({comparison.difference, comparison.combinedUncertainty});
     return tr("gemessen %1 m, aus den sieben Maßen %2 ± %3 m, Unterschied %4 m (erlaubt ± %5 m): "
               "%6")
-        .arg(numbers_.Length(comparison.measured),
+        .arg(numbers_.General(comparison.measured),
              numbers_.Fixed(predicted.value, predicted.decimals),
              numbers_.Fixed(predicted.uncertainty, predicted.decimals),
              numbers_.Signed(difference.value, difference.decimals),
@@ -89,15 +89,17 @@ QStringList CheckText::Blunders(const geometry::BlunderSearch& search) const
     for (const geometry::Reading reading : search.unseen)
         unseen << ReadingName(reading);
     if (!unseen.isEmpty())
-        lines << tr("Nicht prüfen kann diese Kontrolle: %1, denn die Diagonale hängt nicht davon "
+        lines << tr("Diese Kontrolle kann %1 nicht prüfen, denn die Diagonale hängt nicht davon "
                     "ab.")
                      .arg(ListInWords(unseen));
     QStringList unexplained;
     for (const geometry::Reading reading : search.unexplained)
         unexplained << ReadingName(reading);
-    if (!unexplained.isEmpty())
+    if (unexplained.size() == 1)
+        lines << tr("%1 kann den Unterschied allein nicht erklären.").arg(unexplained.front());
+    else if (!unexplained.isEmpty())
         lines
-            << tr("Allein nicht erklären kann den Unterschied: %1.").arg(ListInWords(unexplained));
+            << tr("%1 können den Unterschied allein nicht erklären.").arg(ListInWords(unexplained));
     return lines;
 }
 

@@ -126,9 +126,9 @@ void AccuracyWindowTest::followsTheInputsWhileTypingAndLeavesTheResultsAlone()
     QVERIFY(atStart.contains(QStringLiteral("Rat:")));
 
     type("obened", QStringLiteral("30"));
-    QVERIFY(report() != atStart);
+    QTRY_VERIFY(report() != atStart);
     type("untened", QStringLiteral("30"));
-    QVERIFY2(report().contains(QStringLiteral("Fläche: 600,0")), qPrintable(report()));
+    QTRY_VERIFY2(report().contains(QStringLiteral("Fläche: 600,0")), qPrintable(report()));
 
     // The main window has not calculated and still does not.
     QCOMPARE(child<QLabel>("flachlabel")->text(), QStringLiteral("flachlabel"));
@@ -140,8 +140,8 @@ void AccuracyWindowTest::followsTheInputsWhileTypingAndLeavesTheResultsAlone()
     auto* tapeClass = form_->findChild<QComboBox*>(QStringLiteral("tapeClassBox"));
     tapeClass->setCurrentIndex(0);
     type("handlingEdit", QStringLiteral("0,05"));
-    QVERIFY2(report().contains(QStringLiteral("Ablesen und Anlegen: ± 0,05 m")),
-             qPrintable(report()));
+    QTRY_VERIFY2(report().contains(QStringLiteral("Ablesen und Anlegen: ± 0,05 m")),
+                 qPrintable(report()));
     QVERIFY(report().contains(QStringLiteral("Bandmaß: Klasse I")));
 }
 
@@ -149,15 +149,15 @@ void AccuracyWindowTest::impossibleSetGivesItsReasonWithoutABox()
 {
     openWindow();
     type("QuerEd", QStringLiteral("25"));
-    QVERIFY2(report().contains(QStringLiteral("Das Querstück (25 m) ist länger als die beiden "
-                                              "Teilstücke links (10 m) und unten (10 m)")),
-             qPrintable(report()));
+    QTRY_VERIFY2(report().contains(QStringLiteral("Das Querstück (25 m) ist länger als die beiden "
+                                                  "Teilstücke links (10 m) und unten (10 m)")),
+                 qPrintable(report()));
     type("QuerEd", QStringLiteral("-3"));
-    QVERIFY2(report().contains(QStringLiteral("Querstück ist negativ (-3 m)")),
-             qPrintable(report()));
+    QTRY_VERIFY2(report().contains(QStringLiteral("Querstück ist negativ (-3 m)")),
+                 qPrintable(report()));
     type("TeilLinksed", QStringLiteral("0"));
-    QVERIFY2(report().contains(QStringLiteral("Teilstück links ist 0 m lang")),
-             qPrintable(report()));
+    QTRY_VERIFY2(report().contains(QStringLiteral("Teilstück links ist 0 m lang")),
+                 qPrintable(report()));
     QVERIFY(boxes_->boxes().isEmpty());
     QCOMPARE(child<QLabel>("flachlabel")->text(), QStringLiteral("flachlabel"));
 }
@@ -166,31 +166,31 @@ void AccuracyWindowTest::checkDiagonalGetsAVerdictAndNamesTheMisreading()
 {
     openWindow();
     type("checkTopLeftEdit", QStringLiteral("28,29"));
-    QVERIFY2(report().contains(QStringLiteral(": passt")), qPrintable(report()));
+    QTRY_VERIFY2(report().contains(QStringLiteral(": passt")), qPrintable(report()));
     QVERIFY(!report().contains(QStringLiteral("passt nicht")));
 
     // The left side read 1 m short: the check sees the plot as it is.
     type("linksed", QStringLiteral("19"));
     type("checkTopLeftEdit", QStringLiteral("28.28"));
-    QVERIFY2(report().contains(QStringLiteral("passt nicht – mindestens ein Maß stimmt nicht")),
-             qPrintable(report()));
-    QVERIFY2(report().contains(
-                 QStringLiteral("Vermutlich falsch abgelesen: Seitenlänge links (1 m zu kurz?)")),
-             qPrintable(report()));
+    QTRY_VERIFY2(report().contains(QStringLiteral("passt nicht – mindestens ein Maß stimmt nicht")),
+                 qPrintable(report()));
+    QTRY_VERIFY2(report().contains(QStringLiteral(
+                     "Vermutlich falsch abgelesen: Seitenlänge links (1 m zu kurz?)")),
+                 qPrintable(report()));
 }
 
 void AccuracyWindowTest::inputThatIsNoNumberIsNamedAndLeftOut()
 {
     openWindow();
     type("officialAreaEdit", QStringLiteral("vierhundert"));
-    QVERIFY2(report().contains(QStringLiteral("Fläche laut Grundbuch: „vierhundert“ ist keine "
-                                              "Zahl über 0 und bleibt unberücksichtigt.")),
-             qPrintable(report()));
+    QTRY_VERIFY2(report().contains(QStringLiteral("Fläche laut Grundbuch: „vierhundert“ ist keine "
+                                                  "Zahl über 0 und bleibt unberücksichtigt.")),
+                 qPrintable(report()));
     QVERIFY(report().contains(QStringLiteral("Fläche: 400")));
 
     type("handlingEdit", QStringLiteral("-1"));
-    QVERIFY2(report().contains(QStringLiteral("Ablesen und Anlegen: „-1“ ist keine Zahl ab 0")),
-             qPrintable(report()));
+    QTRY_VERIFY2(report().contains(QStringLiteral("Ablesen und Anlegen: „-1“ ist keine Zahl ab 0")),
+                 qPrintable(report()));
     QVERIFY(!report().contains(QStringLiteral("Fläche: 400")));
     QVERIFY(boxes_->boxes().isEmpty());
 }
@@ -204,7 +204,7 @@ void AccuracyWindowTest::closedWindowCatchesUpWhenOpenedAgain()
     type("untened", QStringLiteral("30"));
     openWindow();
     QVERIFY(window->isVisible());
-    QVERIFY2(report().contains(QStringLiteral("Fläche: 600,0")), qPrintable(report()));
+    QTRY_VERIFY2(report().contains(QStringLiteral("Fläche: 600,0")), qPrintable(report()));
 }
 
 void AccuracyWindowTest::helpStatesTheModel()

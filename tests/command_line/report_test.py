@@ -107,6 +107,13 @@ class ReportCommandLine(unittest.TestCase):
                                401 - report["area"]["value"])
         self.assertNotIn("checks", report)
 
+    def test_lengths_count_as_the_window_holds_them_after_opening(self):
+        exact = self.run_parzello("--report", "--json",
+                                  self.file((20, 20, 20, 20, 10, 10, math.sqrt(200)), "exact.ber"))
+        typed = self.run_parzello("--report", "--json", self.file())
+        self.assertEqual(json.loads(exact.stdout)["readings"]["crossPiece"], 14.14)
+        self.assertEqual(exact.stdout, typed.stdout)
+
     def test_check_diagonals_get_their_verdicts(self):
         fits = self.run_parzello("--report", self.file(), "--check-diagonal", "28,28",
                                  "--check-other-diagonal", "28.29")
@@ -165,6 +172,13 @@ class ReportCommandLine(unittest.TestCase):
         self.assertEqual(cut.returncode, 1)
         self.assertIn("Read beyond end of file.", cut.stderr)
         self.assertEqual(cut.stdout, "")
+
+    def test_a_read_only_file_is_reported(self):
+        plot = self.file()
+        os.chmod(plot, 0o444)
+        done = self.run_parzello("--report", plot)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("Fläche: 400,", done.stdout)
 
     def test_mistakes_in_the_command_line_give_the_usage_and_2(self):
         plot = self.file()

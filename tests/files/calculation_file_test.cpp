@@ -193,4 +193,21 @@ TEST_F(CalculationFileTest, FileThatCannotBeOpenedForWritingIsNotOpened)
     }
 }
 
+TEST_F(CalculationFileTest, ReaderThatOnlyReadsTakesAReadOnlyFileButNoFolderOrPipe)
+{
+    folder.Write("read-only.ber", workedExample);
+    std::filesystem::permissions(folder.Path("read-only.ber"), std::filesystem::perms::owner_read);
+    std::filesystem::create_directory(folder.Path("folder.ber"));
+    ASSERT_EQ(::mkfifo(folder.Path("pipe.ber").c_str(), 0666), 0);
+
+    std::optional<files::CalculationFileReader> file =
+        files::CalculationFileReader::OpenToRead(folder.Path("read-only.ber"));
+    ASSERT_TRUE(file.has_value());
+    EXPECT_EQ(file->ReadLength(), 20.0);
+    for (const char* name : {"missing.ber", "folder.ber", "pipe.ber"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(files::CalculationFileReader::OpenToRead(folder.Path(name)).has_value());
+    }
+}
+
 } // namespace

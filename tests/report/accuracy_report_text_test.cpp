@@ -59,6 +59,7 @@ private slots:
     void poorlyShapedTriangleIsWarnedAbout();
     void verdicts_data();
     void verdicts();
+    void checkThatCannotBePredictedSaysWhy();
     void blunderFinderNamesTheLikelyMisreadingFirst_data();
     void blunderFinderNamesTheLikelyMisreadingFirst();
     void officialAreaWithinOrOutsideTheRange();
@@ -275,6 +276,20 @@ void AccuracyReportTextTest::verdicts()
     QCOMPARE(lines, QStringList{line});
 }
 
+void AccuracyReportTextTest::checkThatCannotBePredictedSaysWhy()
+{
+    geometry::CheckOutcome check;
+    check.diagonal = geometry::CheckDiagonal::BottomLeftToTopRight;
+    check.problem = geometry::SetProblem{
+        ProblemReason::FlatUpperTriangle, {{Reading::Top, 10}, {Reading::Right, 18.28}}, 28.28};
+    const QStringList lines = report::CheckText(report::NumberFormat(german)).Lines(check, 30.125);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.front().startsWith(QStringLiteral(
+                 "Diagonale unten links – oben rechts: gemessen 30,125 m, aus den sieben Maßen "
+                 "nicht vorherzusagen. Die Seitenlängen oben (10 m) und rechts (18,28 m) liegen")),
+             qPrintable(lines.front()));
+}
+
 void AccuracyReportTextTest::blunderFinderNamesTheLikelyMisreadingFirst_data()
 {
     using geometry::MisreadingKind;
@@ -314,9 +329,9 @@ void AccuracyReportTextTest::blunderFinderNamesTheLikelyMisreadingFirst_data()
         << QStringList{"Mehrere Maße könnten den Unterschied erklären, keines fällt als "
                        "typischer Ablesefehler auf: Seitenlänge links (22,31 m statt 22 m?)",
                        "Auch möglich: Querstück (5,93 m statt 6 m?)",
-                       "Nicht prüfen kann diese Kontrolle: Seitenlänge oben und Seitenlänge "
-                       "rechts, denn die Diagonale hängt nicht davon ab.",
-                       "Allein nicht erklären kann den Unterschied: Teilstück links."};
+                       "Diese Kontrolle kann Seitenlänge oben und Seitenlänge rechts nicht "
+                       "prüfen, denn die Diagonale hängt nicht davon ab.",
+                       "Teilstück links kann den Unterschied allein nicht erklären."};
 }
 
 void AccuracyReportTextTest::blunderFinderNamesTheLikelyMisreadingFirst()

@@ -1,0 +1,45 @@
+#include "command_line/calculation_file_input.h"
+
+#include "command_line/message_output.h"
+#include "files/calculation_file_reader.h"
+#include "files/io_error.h"
+#include "geometry/number_text.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace command_line {
+namespace {
+
+// Setting an input writes the value with two decimals, and every later
+// reading parses that text.
+double AsTheInputHoldsIt(double length)
+{
+    return geometry::ParseNumber(geometry::FormatField(length, '.'), '.');
+}
+
+} // namespace
+
+std::optional<files::CalculationSet> ReadCalculationFile(const QString& name)
+{
+    std::optional<files::CalculationFileReader> file =
+        files::CalculationFileReader::OpenToRead(QFile::encodeName(name).toStdString());
+    if (!file) {
+        PrintMessage(QCoreApplication::translate("command_line::ReadCalculationFile",
+                                                 "Konnte Datei nicht öffnen!"));
+        return std::nullopt;
+    }
+    try {
+        files::CalculationSet set;
+        for (const auto length : files::lengthsInFileOrder)
+            set.lengths.*length = AsTheInputHoldsIt(file->ReadLength());
+        set.showDiagonal = file->ReadShowDiagonal();
+        set.heading = file->ReadHeading();
+        return set;
+    } catch (const files::IoError& error) {
+        PrintMessage(QString::fromUtf8(error.what()));
+        return std::nullopt;
+    }
+}
+
+} // namespace command_line
