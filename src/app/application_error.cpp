@@ -16,3 +16,9 @@ void ShowApplicationError(QWidget* parent, const QString& message)
                     MessageWithFullStop(message), QMessageBox::Ok, parent);
     box.exec();
 }
+
+void ShowFileError(QWidget* parent, const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QObject::tr("Fehler"), message, QMessageBox::Ok, parent);
+    box.exec();
+}

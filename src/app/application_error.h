@@ -14,6 +14,11 @@ class QWidget;
 // a full stop. The program then simply goes on.
 void ShowApplicationError(QWidget* parent, const QString& message);
 
+// The program's own messages about files ("Konnte Datei nicht anlegen!"): an
+// error box without a title of its own, so the usual German title for
+// errors shows.
+void ShowFileError(QWidget* parent, const QString& message);
+
 // The message as the box shows it: a full stop is appended unless the last
 // character already is one or has a lower code (a space, "!" or ",").
 QString MessageWithFullStop(const QString& message);

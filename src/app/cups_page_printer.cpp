@@ -1,5 +1,8 @@
+#include "app/cups_queue.h"
 #include "app/page_printer.h"
 #include "app/print_job.h"
+
+#include <QPrinterInfo>
 
 namespace {
 
@@ -10,6 +13,14 @@ public:
         PrintJob job(title);
         draw(job.Page(), job.PageWidth(), job.PageHeight(), job.DotsPerInchX());
         job.Finish();
+    }
+
+    std::optional<QPageLayout> DefaultPageLayout() override
+    {
+        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+        if (printer.isNull())
+            return std::nullopt;
+        return CupsQueue(printer.printerName()).DefaultPageLayout();
     }
 };
 

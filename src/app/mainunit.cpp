@@ -3,6 +3,7 @@
 #include "app/accuracy_window.h"
 #include "app/application_error.h"
 #include "app/dropped_calculation_file.h"
+#include "app/export_command.h"
 #include "app/page_printer.h"
 #include "app/print_module.h"
 #include "controls/decimal_separator.h"
@@ -20,6 +21,7 @@
 #include "plan/plan_target.h"
 #include "plan/print_target.h"
 #include "plan/screen_target.h"
+#include "plan_export/plot_export.h"
 #include "ui_mainunit.h"
 
 #include <QDragEnterEvent>
@@ -42,14 +44,6 @@ namespace {
 
 constexpr int inputTab = 0;
 constexpr int resultTab = 1;
-
-// The file commands' own messages: an error box without a title of its own,
-// so the usual German title for errors shows.
-void ShowFileError(QWidget* parent, const QString& message)
-{
-    QMessageBox box(QMessageBox::Critical, QObject::tr("Fehler"), message, QMessageBox::Ok, parent);
-    box.exec();
-}
 
 std::string LocalFileName(const QString& name)
 {
@@ -77,6 +71,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     SaveDialog1 =
         new FileDialog(FileDialog::Purpose::Save, calculationFiles, QStringLiteral("ber"), this);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    FExportCommand = new ExportCommand(this);
     FDecimalSeparator = DecimalSeparatorOf(locale());
     const QColor windowText = palette().color(QPalette::WindowText);
     FLabelFont = {"Arial",
@@ -105,6 +100,7 @@ void TMainForm::ConnectHandlers()
     connect(ui->RenderBtn, &TBitBtnXP::OnClick, this, guarded(&TMainForm::RenderBtnClick));
     connect(ui->SpeedButton1, &QToolButton::clicked, this, guarded(&TMainForm::SpeedButton1Click));
     connect(ui->SpeedButton2, &QToolButton::clicked, this, guarded(&TMainForm::SpeedButton2Click));
+    connect(ui->SpeedButton3, &QToolButton::clicked, this, guarded(&TMainForm::SpeedButton3Click));
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this, guarded](int index) {
         if (index == resultTab)
             guarded (&TMainForm::TabSheet2Show)();
@@ -415,6 +411,15 @@ void TMainForm::SpeedButton2Click()
     set.heading = ui->captionEd->text().toStdString();
     if (!files::SaveCalculationFile(LocalFileName(*name), set))
         ShowFileError(this, tr("Konnte Datei nicht anlegen!"));
+}
+
+// Export. Calculates afresh from the inputs as "Berechnen" would, but
+// stores no result and leaves the tabs as they are.
+void TMainForm::SpeedButton3Click()
+{
+    FExportCommand->Execute(this, ReadMeasurements(),
+                            plan_export::PresentationOf(ui->ShowDiagonal->isChecked(),
+                                                        ui->captionEd->text(), FDecimalSeparator));
 }
 
 // Which input holds which length of the measurement set.

@@ -15,6 +15,7 @@
 class QPainter;
 
 class AccuracyWindow;
+class ExportCommand;
 class FileDialog;
 class NumericSpinEdit;
 
@@ -73,6 +74,7 @@ private:
     void SpeedButton1Click();
     void ReadCalculationFile(const QString& name);
     void SpeedButton2Click();
+    void SpeedButton3Click();
     void PaintBox1Paint(QPainter& painter);
     void ShowDiagonalClick();
     void captionEdChange();
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<Ui::TMainForm> ui;
     FileDialog* OpenDialog1 = nullptr;
     FileDialog* SaveDialog1 = nullptr;
+    ExportCommand* FExportCommand = nullptr;
     // Made on first use, so that it costs nothing at start.
     AccuracyWindow* accuracyWindow_ = nullptr;
     char FDecimalSeparator = '.';

@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 
-// Prints one page on the system's default printer. The window sees only
-// this; the print job behind it, with Qt Print Support and CUPS, lives in a
+// Prints one page on the system's default printer, and tells its paper. The
+// window sees only this; the print job behind it, with Qt Print Support and CUPS, lives in a
 // module of its own that is loaded on the first print (see print_module.h).
 class PagePrinter {
 public:
@@ -21,6 +23,11 @@ public:
     // the printer; a job whose drawing fails is dropped. Throws PrinterError
     // when no default printer is set or it does not take the job.
     virtual void PrintPage(const QString& title, const DrawPage& draw) = 0;
+
+    // The default printer's paper, turned as its queue says, with its
+    // unprintable edges as margins; nothing where no default printer is set
+    // or its queue names no paper.
+    virtual std::optional<QPageLayout> DefaultPageLayout() = 0;
 };
 
 // The one function the print module exports, by this name.

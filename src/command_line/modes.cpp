@@ -1,5 +1,6 @@
 #include "command_line/modes.h"
 
+#include "command_line/export_mode.h"
 #include "command_line/report_mode.h"
 
 namespace command_line {
@@ -9,6 +10,7 @@ namespace command_line {
 std::vector<std::unique_ptr<Mode>> HeadlessModes()
 {
     std::vector<std::unique_ptr<Mode>> modes;
+    modes.push_back(std::make_unique<ExportMode>());
     modes.push_back(std::make_unique<ReportMode>());
     return modes;
 }

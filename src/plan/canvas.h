@@ -18,6 +18,10 @@ public:
     virtual void MoveTo(int x, int y) = 0;
     // Draws from the pen position to (x, y), which becomes the pen position.
     virtual void LineTo(int x, int y) = 0;
+    // Fills the box between the corners (left, top) and (right, bottom):
+    // on a pixel device the right and bottom edges stay out, as with a
+    // following box that starts there. No outline; the pen stays where it is.
+    virtual void FillRectangle(int left, int top, int right, int bottom, Color color) = 0;
 
     // Takes over every attribute of the font, see TakenOverAt.
     virtual void AssignFont(const FontDescription& font) = 0;

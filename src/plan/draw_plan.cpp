@@ -45,14 +45,12 @@ class WorkingCorners {
 public:
     explicit WorkingCorners(const geometry::TPlanCorners& corners) : corners_(corners) {}
 
-    const TPlanPoint& BL() const { return corners_.BottomLeft; }
-    const TPlanPoint& BR() const { return corners_.BottomRight; }
-    const TPlanPoint& TL() const { return corners_.TopLeft; }
-    const TPlanPoint& TR() const { return corners_.TopRight; }
+    const geometry::TPlanCorners& Corners() const { return corners_; }
 
     void FitInto(const TPlanTarget& target)
     {
-        double minX = BL().X, maxX = BL().X, minY = BL().Y, maxY = BL().Y;
+        const TPlanPoint& origin = corners_.BottomLeft;
+        double minX = origin.X, maxX = origin.X, minY = origin.Y, maxY = origin.Y;
         for (const TPlanPoint* corner : All()) {
             minX = std::min(minX, corner->X);
             maxX = std::max(maxX, corner->X);
@@ -123,15 +121,19 @@ void WriteLabel(Canvas& canvas, const std::string& text, const TPlanPoint& p, co
 void DrawPlan(const TPlanTarget& target, const geometry::TPlanCorners& corners,
               const PlanContent& content)
 {
-    Canvas& canvas = *target.Canvas;
-    canvas.SetPenColor(black);
-
     WorkingCorners plot(corners);
     plot.FitInto(target);
-    const TPlanPoint& BL = plot.BL();
-    const TPlanPoint& BR = plot.BR();
-    const TPlanPoint& TL = plot.TL();
-    const TPlanPoint& TR = plot.TR();
+    DrawPlacedPlan(*target.Canvas, plot.Corners(), target.HeadingPos, target.AreaPos, content);
+}
+
+void DrawPlacedPlan(Canvas& canvas, const geometry::TPlanCorners& deviceCorners, TPoint headingPos,
+                    TPoint areaPos, const PlanContent& content)
+{
+    canvas.SetPenColor(black);
+    const TPlanPoint& BL = deviceCorners.BottomLeft;
+    const TPlanPoint& BR = deviceCorners.BottomRight;
+    const TPlanPoint& TL = deviceCorners.TopLeft;
+    const TPlanPoint& TR = deviceCorners.TopRight;
 
     canvas.MoveTo(Round(BL.X), Round(BL.Y));
     canvas.LineTo(Round(BR.X), Round(BL.Y));
@@ -148,10 +150,10 @@ void DrawPlan(const TPlanTarget& target, const geometry::TPlanCorners& corners,
     }
 
     canvas.SetFontSize(headingPoints);
-    canvas.TextOut(target.HeadingPos.X, target.HeadingPos.Y, content.heading);
+    canvas.TextOut(headingPos.X, headingPos.Y, content.heading);
 
     canvas.SetFontSize(labelPoints);
-    canvas.TextOut(target.AreaPos.X, target.AreaPos.Y, content.areaLine);
+    canvas.TextOut(areaPos.X, areaPos.Y, content.areaLine);
 
     WriteLabel(canvas, LengthText(content.left, content), BL, TL, Across::ByHeight, 0);
     WriteLabel(canvas, LengthText(content.bottom, content), BL, BR, Across::ByWidth, -labelGap);

@@ -46,6 +46,11 @@ void PainterCanvas::LineTo(int x, int y)
     penPosition_ = to;
 }
 
+void PainterCanvas::FillRectangle(int left, int top, int right, int bottom, Color color)
+{
+    painter_.fillRect(QRect(left, top, right - left, bottom - top), ToQColor(color));
+}
+
 void PainterCanvas::AssignFont(const FontDescription& font)
 {
     UseFont(TakenOverAt(font, pixelsPerInch_));

@@ -23,6 +23,7 @@ public:
     void SetPenColor(Color color) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void FillRectangle(int left, int top, int right, int bottom, Color color) override;
     void AssignFont(const FontDescription& font) override;
     void SetFontSize(int points) override;
     void TextOut(int x, int y, const std::string& text) override;

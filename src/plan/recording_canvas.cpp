@@ -26,6 +26,11 @@ void RecordingCanvas::LineTo(int x, int y)
     penPosition_ = {x, y};
 }
 
+void RecordingCanvas::FillRectangle(int left, int top, int right, int bottom, Color color)
+{
+    rectangles_.push_back({{left, top}, {right, bottom}, color});
+}
+
 void RecordingCanvas::AssignFont(const FontDescription& font)
 {
     font_ = TakenOverAt(font, pixelsPerInch_);

@@ -22,6 +22,14 @@ public:
         friend bool operator==(const Line&, const Line&) = default;
     };
 
+    struct Rectangle {
+        TPoint topLeft;
+        TPoint bottomRight;
+        Color color;
+
+        friend bool operator==(const Rectangle&, const Rectangle&) = default;
+    };
+
     struct Text {
         TPoint position;
         std::string text;
@@ -34,16 +42,19 @@ public:
     };
 
     // Measures a text in the font in force when it is measured.
-    using TextMeasure = std::function<TextExtent(const std::string& text, const FontDescription& font)>;
+    using TextMeasure =
+        std::function<TextExtent(const std::string& text, const FontDescription& font)>;
 
     RecordingCanvas(int pixelsPerInch, TextMeasure measure);
 
     const std::vector<Line>& Lines() const { return lines_; }
+    const std::vector<Rectangle>& Rectangles() const { return rectangles_; }
     const std::vector<Text>& Texts() const { return texts_; }
 
     void SetPenColor(Color color) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void FillRectangle(int left, int top, int right, int bottom, Color color) override;
     void AssignFont(const FontDescription& font) override;
     void SetFontSize(int points) override;
     void TextOut(int x, int y, const std::string& text) override;
@@ -57,6 +68,7 @@ private:
     TPoint penPosition_;
     FontDescription font_;
     std::vector<Line> lines_;
+    std::vector<Rectangle> rectangles_;
     std::vector<Text> texts_;
 };
 

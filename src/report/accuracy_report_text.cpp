@@ -103,13 +103,12 @@ ReportSection AccuracyReportText::Figures(const geometry::PropagatedFigures& fig
          tr("± ist die Standardunsicherheit; in Klammern steht der Bereich, in dem der wahre "
             "Wert mit etwa 95 % Wahrscheinlichkeit liegt.")}};
     if (figures.AngleTooUncertain()) {
-        const geometry::RoundedEstimate angle = geometry::RoundForDisplay(figures.angleDegrees);
         section.lines << tr("Achtung: Der Winkel ist nur auf ± %1 ° genau, denn das Dreieck an "
                             "der Ecke unten links ist ungünstig geformt (zu klein, zu spitz oder "
                             "zu flach), so dass schon ein Zentimeter im Querstück den Winkel "
                             "stark verschiebt. Besser längere, etwa gleich lange Teilstücke "
                             "abmessen, dann wird auch das Querstück lang und der Winkel genau.")
-                             .arg(numbers_.Fixed(angle.uncertainty, angle.decimals));
+                             .arg(numbers_.Uncertainty(figures.angleDegrees.uncertainty));
     }
     return section;
 }
@@ -167,15 +166,14 @@ ReportSection AccuracyReportText::Help(const std::optional<geometry::Advice>& ad
         section.lines << AdviceText(*advice);
     if (plan.empty())
         return section;
-    const int decimals = geometry::RoundForDisplay(area).decimals;
     const geometry::PlannedEffort& best = plan.front();
     section.lines << tr("Am meisten bringt: %1 (± %2 m² statt ± %3 m²).")
-                         .arg(EffortText(best), numbers_.Fixed(best.areaUncertainty, decimals),
-                              numbers_.Fixed(area.uncertainty, decimals));
+                         .arg(EffortText(best), numbers_.Uncertainty(best.areaUncertainty),
+                              numbers_.Uncertainty(area.uncertainty));
     for (auto effort = plan.begin() + 1; effort != plan.end(); ++effort)
         section.lines << tr("Danach: %1 (± %2 m²).")
                              .arg(EffortText(*effort),
-                                  numbers_.Fixed(effort->areaUncertainty, decimals));
+                                  numbers_.Uncertainty(effort->areaUncertainty));
     return section;
 }
 

@@ -1,5 +1,6 @@
 #include "report/number_format.h"
 
+#include "geometry/estimate.h"
 #include "geometry/number_text.h"
 
 #include <QCoreApplication>
@@ -14,12 +15,14 @@ namespace {
 // rounding itself could overflow.
 constexpr double largestRoundedLength = 1e13;
 
-// Rounded half away from zero, and a value that rounds to nothing without
-// its sign, so that no "-0,00" shows.
+// Rounded half away from zero to a number of decimals, to tens, hundreds
+// and so on for a negative count; a value that rounds to nothing loses its
+// sign, so that no "-0,00" shows.
 double RoundedTo(double value, int decimals)
 {
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(value * scale) / scale;
+    const double rounded =
+        decimals >= 0 ? std::round(value * std::pow(10.0, decimals)) / std::pow(10.0, decimals)
+                      : std::round(value / std::pow(10.0, -decimals)) * std::pow(10.0, -decimals);
     return std::isfinite(rounded) ? rounded + 0.0 : value;
 }
 
@@ -37,15 +40,20 @@ QString NumberFormat::General(double value) const
 
 QString NumberFormat::Fixed(double value, int decimals) const
 {
-    const int shownDecimals = std::max(decimals, 0);
-    return QString::number(RoundedTo(value, shownDecimals), 'f', shownDecimals)
+    return QString::number(RoundedTo(value, decimals), 'f', std::max(decimals, 0))
         .replace(QLatin1Char('.'), QChar::fromLatin1(separator_));
 }
 
 QString NumberFormat::Signed(double value, int decimals) const
 {
     const QString text = Fixed(value, decimals);
-    return RoundedTo(value, std::max(decimals, 0)) > 0.0 ? QLatin1Char('+') + text : text;
+    return RoundedTo(value, decimals) > 0.0 ? QLatin1Char('+') + text : text;
+}
+
+QString NumberFormat::Uncertainty(double uncertainty) const
+{
+    const geometry::RoundedEstimate shown = geometry::RoundForDisplay({0.0, uncertainty});
+    return Fixed(shown.uncertainty, shown.decimals);
 }
 
 QString NumberFormat::Percent(double share) const

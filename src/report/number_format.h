@@ -16,14 +16,16 @@ public:
     QString Length(double metres) const;
     // A value as given, in the program's general number text.
     QString General(double value) const;
-    // Fixed to a number of decimals; a negative count has rounded to tens,
-    // hundreds and so on already and is written without decimals.
+    // Rounded half away from zero to a number of decimals; a negative count
+    // rounds to tens, hundreds and so on, written without decimals.
     QString Fixed(double value, int decimals) const;
     // The same with a plus sign for a positive value: a difference.
     QString Signed(double value, int decimals) const;
     // A share between 0 and 1 in whole per cent ("45 %"); a share that is
     // there but rounds to 0 reads "unter 1 %".
     QString Percent(double share) const;
+    // A standard uncertainty on its own, to two significant digits.
+    QString Uncertainty(double uncertainty) const;
 
 private:
     char separator_;

@@ -31,6 +31,7 @@ private slots:
     void inputThatIsNoNumberIsNamedAndLeftOut();
     void closedWindowCatchesUpWhenOpenedAgain();
     void helpStatesTheModel();
+    void englishSettingsWriteAndTakeAPoint();
 
 private:
     template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
@@ -216,6 +217,21 @@ void AccuracyWindowTest::helpStatesTheModel()
     for (const char* part :
          {"geteilt durch √3", "in allen sieben Maßen gleich", "eine Standardabweichung", "± 2u"})
         QVERIFY2(help.text.contains(QString::fromUtf8(part)), part);
+}
+
+void AccuracyWindowTest::englishSettingsWriteAndTakeAPoint()
+{
+    form_.reset();
+    form_ = ShowMainForm(QLocale(QLocale::English, QLocale::UnitedStates));
+    AccuracyWindow* window = openWindow();
+    QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("handlingEdit"))->text(),
+             QStringLiteral("0.01"));
+    type("checkTopLeftEdit", QStringLiteral("28,29"));
+    QTRY_VERIFY2(report().contains(QStringLiteral("„28,29“ ist keine Zahl über 0")),
+                 qPrintable(report()));
+    type("checkTopLeftEdit", QStringLiteral("28.29"));
+    QTRY_VERIFY2(report().contains(QStringLiteral("gemessen 28.29 m")), qPrintable(report()));
+    QVERIFY(report().contains(QStringLiteral("Fläche: 400.")));
 }
 
 QTEST_MAIN(AccuracyWindowTest)

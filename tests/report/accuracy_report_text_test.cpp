@@ -63,6 +63,8 @@ private slots:
     void blunderFinderNamesTheLikelyMisreadingFirst_data();
     void blunderFinderNamesTheLikelyMisreadingFirst();
     void officialAreaWithinOrOutsideTheRange();
+    void numbersRoundAtTheirPlace_data();
+    void numbersRoundAtTheirPlace();
     void readsNumbersWithEitherSeparator_data();
     void readsNumbersWithEitherSeparator();
 };
@@ -364,6 +366,32 @@ void AccuracyReportTextTest::officialAreaWithinOrOutsideTheRange()
         report::AccuracyReportText(german).Sections({}, report));
     QVERIFY2(text.contains(QStringLiteral("Unterschied -5,0 m², außerhalb von ± 2,2 m²")),
              qPrintable(text));
+}
+
+void AccuracyReportTextTest::numbersRoundAtTheirPlace_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("expected");
+    const report::NumberFormat numbers(german);
+    QTest::newRow("hundredths") << numbers.Fixed(2.345, 2) << "2,35";
+    QTest::newRow("tens") << numbers.Fixed(283.4, -1) << "280";
+    QTest::newRow("a difference in tens") << numbers.Signed(-5.0123, -1) << "-10";
+    QTest::newRow("nothing left shows no sign") << numbers.Signed(-0.004, 2) << "0,00";
+    QTest::newRow("a positive difference") << numbers.Signed(0.02, 3) << "+0,020";
+    QTest::newRow("small uncertainty, two digits") << numbers.Uncertainty(0.001234) << "0,0012";
+    QTest::newRow("large uncertainty, two digits") << numbers.Uncertainty(283.4) << "280";
+    QTest::newRow("length to the centimetre") << numbers.Length(14.142135) << "14,14";
+    QTest::newRow("whole length") << numbers.Length(20.0) << "20";
+    QTest::newRow("huge length as it is") << numbers.Length(1e200) << "1E200";
+    QTest::newRow("a small share") << numbers.Percent(0.001) << "unter 1 %";
+    QTest::newRow("no share") << numbers.Percent(0.0) << "0 %";
+}
+
+void AccuracyReportTextTest::numbersRoundAtTheirPlace()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, expected);
+    QCOMPARE(shown, expected);
 }
 
 void AccuracyReportTextTest::readsNumbersWithEitherSeparator_data()

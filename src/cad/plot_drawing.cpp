@@ -1,0 +1,99 @@
+#include "cad/plot_drawing.h"
+
+#include "geometry/number_text.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace cad {
+namespace {
+
+constexpr int blue = 5;
+constexpr int green = 3;
+constexpr int red = 1;
+constexpr int blackOrWhite = 7;
+// How far a side's label stands inside the plot from the side.
+constexpr double labelInset = 0.75;
+
+// The plan's Y grows downwards, a drawing's upwards.
+CadPoint Up(const geometry::TPlanPoint& point)
+{
+    return {point.X, -point.Y};
+}
+
+std::string LengthText(double metres, const plan::PlanContent& content)
+{
+    return geometry::FormatGeneral(metres, content.decimalSeparator) + " m";
+}
+
+// A label centred on the middle of a line, along it and readable from below
+// or from the right, moved towards the inside point.
+void LabelAlong(CadDrawing& drawing, CadPoint from, CadPoint to, CadPoint inside,
+                const std::string& text)
+{
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double length = std::hypot(dx, dy);
+    const CadPoint middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
+    double degrees = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+    if (degrees > 90.0)
+        degrees -= 180.0;
+    else if (degrees <= -90.0)
+        degrees += 180.0;
+    CadPoint at = middle;
+    if (length > 0.0) {
+        // Of the two normals, the one that points to the inside.
+        CadPoint normal{-dy / length, dx / length};
+        if (normal.x * (inside.x - middle.x) + normal.y * (inside.y - middle.y) < 0.0)
+            normal = {-normal.x, -normal.y};
+        at = {middle.x + normal.x * labelInset, middle.y + normal.y * labelInset};
+    }
+    drawing.AddText(labelLayer, at, TextAnchor::Centre, labelHeight, degrees, text);
+}
+
+} // namespace
+
+void DrawPlot(CadDrawing& drawing, const plan::TrueScalePlot& plot)
+{
+    const geometry::TPlanCorners& corners = plot.corners;
+    const geometry::Measurements& lengths = plot.lengths;
+    const plan::PlanContent& content = plot.content;
+    drawing.AddLayer(boundaryLayer, blue);
+    drawing.AddLayer(diagonalLayer, green);
+    drawing.AddLayer(auxiliaryLayer, red);
+    drawing.AddLayer(labelLayer, blackOrWhite);
+
+    const CadPoint bl = Up(corners.BottomLeft);
+    const CadPoint br = Up(corners.BottomRight);
+    const CadPoint tl = Up(corners.TopLeft);
+    const CadPoint tr = Up(corners.TopRight);
+    drawing.AddClosedPolyline(boundaryLayer, {bl, br, tr, tl});
+    const CadPoint centre{(bl.x + br.x + tr.x + tl.x) / 4, (bl.y + br.y + tr.y + tl.y) / 4};
+
+    if (content.showDiagonal) {
+        drawing.AddLine(diagonalLayer, tl, br);
+        LabelAlong(drawing, tl, br, bl, LengthText(content.diagonal, content));
+    }
+
+    // The tape's triangle: the marks on the left and the bottom side and
+    // the cross piece between them.
+    const CadPoint leftMark{lengths.partLeft * std::cos(plot.angle),
+                            lengths.partLeft * std::sin(plot.angle)};
+    const CadPoint bottomMark{lengths.partBottom, 0.0};
+    drawing.AddLine(auxiliaryLayer, bl, leftMark);
+    drawing.AddLine(auxiliaryLayer, bl, bottomMark);
+    drawing.AddLine(auxiliaryLayer, leftMark, bottomMark);
+
+    LabelAlong(drawing, bl, tl, centre, LengthText(content.left, content));
+    LabelAlong(drawing, bl, br, centre, LengthText(content.bottom, content));
+    LabelAlong(drawing, tl, tr, centre, LengthText(content.top, content));
+    LabelAlong(drawing, br, tr, centre, LengthText(content.right, content));
+
+    const std::string degrees =
+        geometry::FormatGeneral(content.angleDegrees, content.decimalSeparator) + " %%d";
+    drawing.AddText(labelLayer, {bl.x + labelInset, bl.y + labelInset}, TextAnchor::BottomLeft,
+                    labelHeight, 0.0, degrees);
+}
+
+} // namespace cad

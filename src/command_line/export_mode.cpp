@@ -1,0 +1,120 @@
+#include "command_line/export_mode.h"
+
+#include "command_line/calculation_file_input.h"
+#include "command_line/message_output.h"
+#include "controls/decimal_separator.h"
+#include "plan/map_scale.h"
+#include "plan_export/plot_export.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <exception>
+
+namespace command_line {
+namespace {
+
+const QString exportName = QStringLiteral("export");
+const QString paperName = QStringLiteral("paper");
+const QString landscapeName = QStringLiteral("landscape");
+const QString scaleName = QStringLiteral("scale");
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("command_line::ExportMode", text);
+}
+
+std::optional<plan::PaperSize> PaperNamed(const QString& name)
+{
+    const QString lower = name.toLower();
+    if (lower == QStringLiteral("a4"))
+        return plan::PaperSize::A4;
+    if (lower == QStringLiteral("a3"))
+        return plan::PaperSize::A3;
+    if (lower == QStringLiteral("letter"))
+        return plan::PaperSize::Letter;
+    return std::nullopt;
+}
+
+// "1:200" gives 200 when it is a scale of the series.
+std::optional<int> ScaleNamed(const QString& text)
+{
+    static const QRegularExpression ratio(QStringLiteral("^1:(\\d{1,9})$"));
+    const QRegularExpressionMatch match = ratio.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int denominator = match.captured(1).toInt();
+    if (std::find(plan::scaleSeries.begin(), plan::scaleSeries.end(), denominator) ==
+        plan::scaleSeries.end())
+        return std::nullopt;
+    return denominator;
+}
+
+} // namespace
+
+QCommandLineOption ExportMode::Selector() const
+{
+    return QCommandLineOption(
+        exportName,
+        tr("Exportiert den Plan der Berechnungsdatei maßstäblich in die Datei AUSGABE, ohne "
+           "Fenster; die Endung .pdf, .svg oder .dxf wählt das Format."),
+        tr("AUSGABE"));
+}
+
+QList<QCommandLineOption> ExportMode::Options() const
+{
+    return {
+        QCommandLineOption(paperName,
+                           tr("Papier für PDF und SVG: A4 (vorgegeben), A3 oder Letter."),
+                           tr("PAPIER")),
+        QCommandLineOption(landscapeName, tr("Querformat statt Hochformat.")),
+        QCommandLineOption(scaleName,
+                           tr("Maßstab 1:N mit N aus 50, 100, 200, 250, 500, 1000, 2000, 2500 "
+                              "und 5000; ohne ihn der größte, in den der Plan passt."),
+                           tr("1:N")),
+    };
+}
+
+std::optional<QString> ExportMode::CheckOptions(const QCommandLineParser& parser) const
+{
+    if (!plan_export::FormatOfFileName(parser.value(exportName)))
+        return tr("Die Ausgabedatei braucht die Endung .pdf, .svg oder .dxf.");
+    if (parser.isSet(paperName) && !PaperNamed(parser.value(paperName)))
+        return tr("Unbekanntes Papier „%1“: A4, A3 oder Letter.").arg(parser.value(paperName));
+    if (parser.isSet(scaleName) && !ScaleNamed(parser.value(scaleName)))
+        return tr("Unbekannter Maßstab „%1“.").arg(parser.value(scaleName));
+    return std::nullopt;
+}
+
+int ExportMode::Run(const QCommandLineParser& parser, const QString& file)
+{
+    plan_export::ExportSettings settings;
+    const QString target = parser.value(exportName);
+    settings.format = *plan_export::FormatOfFileName(target);
+    if (parser.isSet(paperName))
+        settings.paper.size = *PaperNamed(parser.value(paperName));
+    if (parser.isSet(landscapeName))
+        settings.paper.orientation = plan::Orientation::Landscape;
+    if (parser.isSet(scaleName))
+        settings.scale = ScaleNamed(parser.value(scaleName));
+
+    const std::optional<files::CalculationSet> set = ReadCalculationFile(file);
+    if (!set)
+        return 1;
+    try {
+        const plan::PlanContent presentation = plan_export::PresentationOf(
+            set->showDiagonal, QString::fromStdString(set->heading), DecimalSeparatorOf(QLocale()));
+        plan_export::PlotExport::Prepare(set->lengths, presentation, settings).WriteTo(target);
+    } catch (const std::exception& error) {
+        // The export's own and the calculation's errors, as the window's
+        // boxes word them.
+        PrintMessage(QString::fromStdString(error.what()));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace command_line

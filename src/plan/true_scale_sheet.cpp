@@ -1,0 +1,61 @@
+#include "plan/true_scale_sheet.h"
+
+#include "geometry/number_text.h"
+#include "plan/draw_plan.h"
+#include "plan/scale_bar.h"
+#include "plan/sheet_layout.h"
+
+namespace plan {
+namespace {
+
+constexpr int mm = sheetUnitsPerMillimetre;
+constexpr int textPoints = 10;
+constexpr int areaLineTop = 9 * mm;
+constexpr int scaleBarTop = 7 * mm;
+constexpr int printNoteTop = 18 * mm;
+constexpr int dateTop = 24 * mm;
+constexpr int tableRowHeight = 5 * mm;
+constexpr int columnGap = 5 * mm;
+
+// The seven lengths with their captions, values flush right.
+void DrawLengthTable(Canvas& canvas, SheetBox box, const TrueScalePlot& plot,
+                     const SheetTexts& texts)
+{
+    const geometry::Measurements& m = plot.lengths;
+    const double values[] = {m.left,     m.right,      m.top,       m.bottom,
+                             m.partLeft, m.partBottom, m.crossPiece};
+    const int right = box.left + box.width;
+    for (int row = 0; row < 7; ++row) {
+        const int top = box.top + row * tableRowHeight;
+        const std::string value =
+            geometry::FormatGeneral(values[row], plot.content.decimalSeparator) + " m";
+        canvas.TextOut(box.left, top, texts.captions[row]);
+        canvas.TextOut(right - canvas.TextWidth(value), top, value);
+    }
+}
+
+} // namespace
+
+void DrawTrueScaleSheet(Canvas& canvas, const Paper& paper, int denominator,
+                        const TrueScalePlot& plot, const SheetTexts& texts)
+{
+    const SheetExtent sheet = ExtentOf(paper);
+    const TPoint heading{sheetMargin, sheetMargin};
+    const TPoint areaLine{sheetMargin, sheetMargin + areaLineTop};
+    DrawPlacedPlan(canvas, PlacedOnSheet(plot.corners, PlotRoomOf(sheet), denominator), heading,
+                   areaLine, plot.content);
+
+    const SheetBox footer = FooterOf(sheet);
+    const int halfWidth = footer.width / 2;
+    canvas.SetFontSize(textPoints);
+    canvas.TextOut(footer.left, footer.top, texts.scale);
+    DrawScaleBar(canvas, {footer.left, footer.top + scaleBarTop}, denominator);
+    canvas.TextOut(footer.left, footer.top + printNoteTop, texts.printNote);
+    canvas.TextOut(footer.left, footer.top + dateTop, texts.date);
+    DrawLengthTable(
+        canvas,
+        {footer.left + halfWidth + columnGap, footer.top, halfWidth - columnGap, footer.height},
+        plot, texts);
+}
+
+} // namespace plan

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "geometry/measurements.h"
+#include "plan/paper.h"
+#include "plan/plan_content.h"
+#include "plan/true_scale_plot.h"
+#include "plan_export/export_format.h"
+
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+namespace plan_export {
+
+// What the user chose: the format, and for PDF and SVG the paper and the
+// scale (nothing for "automatisch").
+struct ExportSettings {
+    ExportFormat format = ExportFormat::Pdf;
+    plan::Paper paper;
+    std::optional<int> scale;
+};
+
+// How the exported plan is labelled: the diagonal switch, the heading and
+// the decimal separator, with the screen plan's label font in black.
+plan::PlanContent PresentationOf(bool showDiagonal, const QString& heading, char decimalSeparator);
+
+// An export that cannot be done, with the German sentence that says why.
+class ExportError : public std::runtime_error {
+public:
+    explicit ExportError(const QString& message);
+
+    QString Message() const { return QString::fromStdString(what()); }
+};
+
+// One export of the plan at a true scale, in two steps, so that a window
+// can say that the plan does not fit before it asks for a file name.
+class PlotExport {
+public:
+    // Calculates afresh from the seven lengths and, for PDF and SVG, picks
+    // the scale. Throws the calculation's FloatError for an impossible set,
+    // and ExportError when the plot does not fit the paper at the chosen
+    // scale or, for "automatisch", at any scale of the series.
+    static PlotExport Prepare(const geometry::Measurements& lengths,
+                              const plan::PlanContent& presentation,
+                              const ExportSettings& settings);
+
+    // Writes the file beside the target and puts it in place only once it
+    // is complete, so nothing partial is ever left. Throws ExportError
+    // ("Konnte Datei nicht anlegen!") when the target cannot be written.
+    void WriteTo(const QString& target) const;
+
+    // The N of the scale 1:N; 0 for DXF, which is drawn in metres.
+    int ScaleDenominator() const { return denominator_; }
+
+private:
+    PlotExport(ExportSettings settings, plan::TrueScalePlot plot, int denominator);
+
+    QByteArray Contents() const;
+
+    ExportSettings settings_;
+    plan::TrueScalePlot plot_;
+    int denominator_ = 0;
+};
+
+} // namespace plan_export

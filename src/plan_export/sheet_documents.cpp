@@ -1,0 +1,89 @@
+#include "plan_export/sheet_documents.h"
+
+#include "plan/painter_canvas.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace plan_export {
+namespace {
+
+// Lines a quarter of a millimetre wide, as a draughtsman's thin pen.
+constexpr int penWidth = plan::sheetUnitsPerMillimetre / 4;
+
+QPageSize PageSizeOf(plan::PaperSize size)
+{
+    switch (size) {
+    case plan::PaperSize::A3:
+        return QPageSize(QPageSize::A3);
+    case plan::PaperSize::Letter:
+        return QPageSize(QPageSize::Letter);
+    case plan::PaperSize::A4:
+        break;
+    }
+    return QPageSize(QPageSize::A4);
+}
+
+void DrawSheet(QPainter& painter, const plan::Paper& paper, int denominator,
+               const plan::TrueScalePlot& plot, const plan::SheetTexts& texts)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::white);
+    painter.setPen(QPen(Qt::black, penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    plan::PainterCanvas canvas(painter);
+    plan::DrawTrueScaleSheet(canvas, paper, denominator, plot, texts);
+}
+
+} // namespace
+
+QByteArray PdfOfSheet(const plan::Paper& paper, int denominator, const plan::TrueScalePlot& plot,
+                      const plan::SheetTexts& texts)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("Parzello"));
+        writer.setTitle(QString::fromStdString(plot.content.heading));
+        writer.setResolution(plan::sheetDotsPerInch);
+        writer.setPageLayout(QPageLayout(PageSizeOf(paper.size),
+                                         paper.orientation == plan::Orientation::Landscape
+                                             ? QPageLayout::Landscape
+                                             : QPageLayout::Portrait,
+                                         QMarginsF()));
+        QPainter painter(&writer);
+        DrawSheet(painter, paper, denominator, plot, texts);
+    }
+    return bytes;
+}
+
+QByteArray SvgOfSheet(const plan::Paper& paper, int denominator, const plan::TrueScalePlot& plot,
+                      const plan::SheetTexts& texts)
+{
+    const plan::SheetExtent extent = plan::ExtentOf(paper);
+    constexpr double mm = plan::sheetUnitsPerMillimetre;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setTitle(QString::fromStdString(plot.content.heading));
+        generator.setResolution(plan::sheetDotsPerInch);
+        generator.setSize(QSize(extent.width, extent.height));
+        generator.setViewBox(QRectF(0, 0, extent.width / mm, extent.height / mm));
+        QPainter painter(&generator);
+        // The generator writes what is painted as it is: from sheet units
+        // to the viewBox's millimetres.
+        painter.scale(1 / mm, 1 / mm);
+        DrawSheet(painter, paper, denominator, plot, texts);
+    }
+    return bytes;
+}
+
+} // namespace plan_export

@@ -1,0 +1,249 @@
+#include "app/export_dialog.h"
+#include "app/mainunit.h"
+#include "controls/file_dialog.h"
+#include "controls/numeric_spin_edit.h"
+#include "support/child_of.h"
+#include "support/shown_main_form.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// Answers the modal windows that come up while it lives: the export dialog
+// with the choices it is given (or Cancel), and any message box with OK,
+// recording what the box said. A test thus never hangs on a window.
+class ModalWindowAnswerer : public QObject {
+public:
+    struct Choices {
+        int format = 0; // the rows of the boxes, as a user picks them
+        int paper = 0;
+        int orientation = 0;
+        int scale = 0;
+        bool accept = true;
+    };
+
+    explicit ModalWindowAnswerer(Choices choices) : choices_(choices)
+    {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, &ModalWindowAnswerer::answer);
+        timer_.start();
+    }
+
+    QStringList boxes;
+    int dialogsSeen = 0;
+    // Whether the boxes for paper and scale could be used in the dialog.
+    bool paperAndScaleEnabled = false;
+
+private:
+    void answer()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes.append(box->windowTitle() + QStringLiteral(": ") + box->text());
+            box->done(QMessageBox::Ok);
+        } else if (auto* dialog = qobject_cast<ExportDialog*>(modal)) {
+            ++dialogsSeen;
+            ChildOf<QComboBox>(*dialog, "FormatBox")->setCurrentIndex(choices_.format);
+            ChildOf<QComboBox>(*dialog, "PaperBox")->setCurrentIndex(choices_.paper);
+            ChildOf<QComboBox>(*dialog, "OrientationBox")->setCurrentIndex(choices_.orientation);
+            ChildOf<QComboBox>(*dialog, "ScaleBox")->setCurrentIndex(choices_.scale);
+            paperAndScaleEnabled = ChildOf<QComboBox>(*dialog, "PaperBox")->isEnabled() &&
+                                   ChildOf<QComboBox>(*dialog, "ScaleBox")->isEnabled();
+            choices_.accept ? dialog->accept() : dialog->reject();
+        } else if (modal) {
+            modal->close();
+        }
+    }
+
+    Choices choices_;
+    QTimer timer_;
+};
+
+class ExportCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void buttonStandsBesideSaveAs();
+    void exportsEachFormatAndLeavesTheWindowAsItWas_data();
+    void exportsEachFormatAndLeavesTheWindowAsItWas();
+    void dxfNeedsNoPaperOrScale();
+    void failuresSayWhyAndWriteNothing_data();
+    void failuresSayWhyAndWriteNothing();
+    void cancellingWritesNothing();
+
+private:
+    template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
+    // Runs the command, whose dialog an answerer fills in; the save dialog
+    // of the format gives this name. Whether a save dialog was asked at all.
+    bool exportWith(const char* saveDialog, const QString& name);
+    QString path(const QString& name) const { return dir_->filePath(name); }
+    QStringList files() const { return QDir(dir_->path()).entryList(QDir::Files); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TMainForm> form_;
+};
+
+void ExportCommandTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    form_ = ShowMainForm();
+}
+
+void ExportCommandTest::cleanup()
+{
+    form_.reset();
+    dir_.reset();
+}
+
+bool ExportCommandTest::exportWith(const char* saveDialog, const QString& name)
+{
+    bool asked = false;
+    for (const char* dialog : {"ExportPdfDialog", "ExportSvgDialog", "ExportDxfDialog"})
+        child<FileDialog>(dialog)->setChooser([&asked, dialog, saveDialog, name](const QString&) {
+            asked = true;
+            [&] { QCOMPARE(QString::fromLatin1(dialog), QString::fromLatin1(saveDialog)); }();
+            return std::optional<QString>(name);
+        });
+    child<QToolButton>("SpeedButton3")->click();
+    return asked;
+}
+
+void ExportCommandTest::buttonStandsBesideSaveAs()
+{
+    auto* button = child<QToolButton>("SpeedButton3");
+    QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("Panel3"));
+    QCOMPARE(button->geometry(), QRect(251, 8, 121, 25));
+    QCOMPARE(button->text(), QStringLiteral("&Exportieren..."));
+    QVERIFY(button->autoRaise());
+    QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    // Its own glyph, and beside it the picture twice the size that Qt takes
+    // on screens of twice the density.
+    const QIcon icon = button->icon();
+    QCOMPARE(icon.pixmap(16).size(), QSize(16, 16));
+    QVERIFY(icon.pixmap(16).toImage() !=
+            child<QToolButton>("SpeedButton2")->icon().pixmap(16).toImage());
+    const QImage twice(QStringLiteral(":/images/export@2x.png"));
+    QCOMPARE(twice.size(), QSize(32, 32));
+    QCOMPARE(twice.pixelColor(0, 31), icon.pixmap(16).toImage().pixelColor(0, 15));
+    // The buttons before it stay where they were.
+    QCOMPARE(child<QToolButton>("SpeedButton2")->geometry(), QRect(130, 8, 121, 25));
+}
+
+void ExportCommandTest::exportsEachFormatAndLeavesTheWindowAsItWas_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("saveDialog");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("begins");
+    QTest::newRow("PDF, A3 upright at 1:100") << 0 << "ExportPdfDialog"
+                                              << "plan.pdf" << QByteArray("%PDF-");
+    QTest::newRow("SVG, A3 upright at 1:100") << 1 << "ExportSvgDialog"
+                                              << "plan.svg" << QByteArray("<?xml");
+    QTest::newRow("DXF") << 2 << "ExportDxfDialog"
+                         << "plan.dxf" << QByteArray("999\ndxflib");
+}
+
+void ExportCommandTest::exportsEachFormatAndLeavesTheWindowAsItWas()
+{
+    QFETCH(int, format);
+    QFETCH(QString, saveDialog);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, begins);
+    ModalWindowAnswerer answerer({format, 1, 0, 2, true});
+    QVERIFY(exportWith(saveDialog.toLatin1().constData(), path(name)));
+
+    QCOMPARE(answerer.boxes, QStringList());
+    QCOMPARE(files(), QStringList{name});
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(begins.size()) == begins);
+    // Nothing was stored and no tab changed.
+    QCOMPARE(child<QTabWidget>("PageControl1")->currentIndex(), 0);
+    QCOMPARE(child<QLabel>("flachlabel")->text(), QStringLiteral("flachlabel"));
+    QCOMPARE(form_->Area(), 0.0);
+}
+
+void ExportCommandTest::dxfNeedsNoPaperOrScale()
+{
+    {
+        ModalWindowAnswerer pdf({0, 0, 0, 0, false});
+        child<QToolButton>("SpeedButton3")->click();
+        QCOMPARE(pdf.dialogsSeen, 1);
+        QVERIFY(pdf.paperAndScaleEnabled);
+    }
+    ModalWindowAnswerer dxf({2, 0, 0, 0, false});
+    child<QToolButton>("SpeedButton3")->click();
+    QCOMPARE(dxf.dialogsSeen, 1);
+    QVERIFY(!dxf.paperAndScaleEnabled);
+}
+
+void ExportCommandTest::failuresSayWhyAndWriteNothing_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("asksForName");
+    QTest::addColumn<QString>("box");
+    // The calculation's own error box, as "Berechnen" shows it.
+    QTest::newRow("impossible set") << "QuerEd" << 25.0 << 0 << "plan.pdf" << false
+                                    << "Parzello: Invalid floating point operation.";
+    QTest::newRow("too large for any scale")
+        << "linksed" << 2000.0 << 0 << "plan.pdf" << false
+        << "Fehler: Der Plan passt selbst im Maßstab 1:5000 nicht auf das gewählte Papier.";
+    QTest::newRow("too large at 1:50")
+        << "QuerEd" << 14.14 << 1 << "plan.pdf" << false
+        << "Fehler: Der Plan passt im Maßstab 1:50 nicht auf das gewählte Papier. Bitte einen "
+           "kleineren Maßstab oder ein größeres Papier wählen.";
+    QTest::newRow("folder that does not exist") << "QuerEd" << 14.14 << 0 << "nowhere/plan.pdf"
+                                                << true << "Fehler: Konnte Datei nicht anlegen!";
+}
+
+void ExportCommandTest::failuresSayWhyAndWriteNothing()
+{
+    QFETCH(QString, input);
+    QFETCH(double, value);
+    QFETCH(int, scale);
+    QFETCH(QString, target);
+    QFETCH(bool, asksForName);
+    QFETCH(QString, box);
+    child<NumericSpinEdit>(input.toLatin1().constData())->setValue(value);
+    if (input == QStringLiteral("linksed")) {
+        // A square of 2 km that the calculation accepts.
+        for (const char* side : {"rechtsed", "obened", "untened"})
+            child<NumericSpinEdit>(side)->setValue(value);
+    }
+    ModalWindowAnswerer answerer({0, 0, 0, scale, true});
+    QCOMPARE(exportWith("ExportPdfDialog", path(target)), asksForName);
+    QTRY_COMPARE(answerer.boxes, QStringList{box});
+    QCOMPARE(files(), QStringList());
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void ExportCommandTest::cancellingWritesNothing()
+{
+    ModalWindowAnswerer answerer({0, 0, 0, 0, false});
+    QVERIFY(!exportWith("ExportPdfDialog", path(QStringLiteral("plan.pdf"))));
+    QCOMPARE(answerer.dialogsSeen, 1);
+    QCOMPARE(files(), QStringList());
+}
+
+QTEST_MAIN(ExportCommandTest)
+#include "export_command_test.moc"

@@ -1,0 +1,168 @@
+"""Runs `parzello --export` as a user runs it in a terminal, with no display,
+and measures what it wrote: on paper each side of the start values is
+100 mm at 1:200 in the PDF and the SVG, the scale bar's marks lie where
+their labels say, and the DXF is read back by ezdxf and LibreCAD. Every
+failure gives its message, its exit code and no file.
+
+    check_export_command.py PROGRAM CHECK_DXF_SCRIPT
+"""
+import os
+import re
+import stat
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from sheet_measure import length, pdf_drawing, pdf_words, svg_sheet
+
+PROGRAM, CHECK_DXF = sys.argv[1], sys.argv[2]
+START = (20, 20, 20, 20, 10, 10, 14.14)  # left, right, top, bottom, parts, cross piece
+TOLERANCE_MM = 0.1
+
+
+def ber(left, right, top, bottom, part_left, part_bottom, cross, heading="Grundflächenberechnung"):
+    text = heading.encode("cp1252")
+    return struct.pack("<7dBi", left, top, bottom, right, part_left, part_bottom, cross, 1,
+                       len(text)) + text
+
+
+class ExportCommand(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="parzello-export-")
+        self.start = self.write("start.ber", ber(*START))
+
+    def write(self, name, data):
+        path = os.path.join(self.folder, name)
+        with open(path, "wb") as file:
+            file.write(data)
+        return path
+
+    def run_export(self, *arguments):
+        environment = {k: v for k, v in os.environ.items()
+                       if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        environment["LANG"] = "de_DE.UTF-8"
+        return subprocess.run([PROGRAM, *arguments], capture_output=True, text=True,
+                              env=environment, stdin=subprocess.DEVNULL, cwd=self.folder,
+                              timeout=120)
+
+    def export(self, name, *options, source=None):
+        result = self.run_export("--export", name, *options, source or self.start)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return os.path.join(self.folder, name)
+
+    def assertFolderHolds(self, *names):
+        self.assertEqual(sorted(os.listdir(self.folder)), sorted(names))
+
+    def assertSides(self, lines, millimetres):
+        for side in lines[:4]:
+            self.assertAlmostEqual(length(side), millimetres, delta=TOLERANCE_MM)
+
+    def test_pdf_measures_true_at_one_to_two_hundred(self):
+        pdf = self.export("plan.pdf", "--paper", "A4", "--scale", "1:200")
+        info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
+        self.assertRegex(info, r"Page size:\s+595 x 842 pts \(A4\)")
+        self.assertRegex(subprocess.run(["pdffonts", pdf], capture_output=True,
+                                        text=True).stdout, r"LiberationSans.* yes ")
+
+        lines, boxes = pdf_drawing(pdf)
+        self.assertSides(lines, 100.0)
+        # Four fields of 12.5 mm, black and white in turn, 2.5 mm high.
+        fields = [box for box in boxes if abs(box[3] - 2.5) < 1e-6]
+        self.assertEqual([box[4] for box in fields], [0.0, 1.0, 0.0, 1.0])
+        left = fields[0][0]
+        for i, field in enumerate(fields):
+            self.assertAlmostEqual(field[0], left + 12.5 * i, delta=0.01)
+            self.assertAlmostEqual(field[2], 12.5, delta=0.01)
+
+        words = pdf_words(pdf)
+        below_bar = [w for w in words if 0 < w[2] - (fields[0][1] + 2.5) < 6]
+        marks = {text: middle for text, middle, _ in below_bar}
+        for label, metres in (("0", 0), ("5", 5), ("10", 10)):
+            self.assertAlmostEqual(marks[label], left + metres * 5.0, delta=0.3, msg=label)
+        text = " ".join(w[0] for w in words)
+        for sentence in ("Maßstab 1:200", "In Originalgröße drucken, nicht an die Seite anpassen",
+                         "Die Grundfläche beträgt 400 m²", "Grundflächenberechnung",
+                         "Querstück:", "14,14 m"):
+            self.assertIn(sentence, text)
+        self.assertFolderHolds("start.ber", "plan.pdf")
+
+    def test_svg_is_in_millimetres_and_measures_true(self):
+        svg = self.export("plan.svg", "--scale", "1:200")
+        width, height, view_box, lines, texts = svg_sheet(svg)
+        self.assertEqual((width, height, view_box), ("210mm", "297mm", "0 0 210 297"))
+        self.assertSides(lines, 100.0)
+        self.assertIn("Maßstab 1:200", [t[0] for t in texts])
+
+    def test_dxf_passes_two_readers(self):
+        dxf = self.export("plan.dxf")
+        left, right, top, bottom = START[:4]
+        checked = subprocess.run(["/usr/bin/python3", CHECK_DXF, dxf, "400", str(bottom),
+                                  str(right), str(top), str(left)], capture_output=True, text=True)
+        self.assertEqual(checked.returncode, 0, checked.stderr)
+
+    def test_automatic_scale_on_landscape_a3(self):
+        crooked = self.write("crooked.ber", ber(30, 25, 35, 40, 5, 5, 7.5))
+        pdf = self.export("crooked.pdf", "--paper", "A3", "--landscape", source=crooked)
+        info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
+        self.assertRegex(info, r"Page size:\s+1191 x 842 pts \(A3\)")
+        # 40 m across at 1:100 is 400 mm, more than A3 holds: 1:200.
+        self.assertIn("1:200", [w[0] for w in pdf_words(pdf)])
+        lines, _ = pdf_drawing(pdf)
+        for side, metres in zip(lines[:4], (40, 30, 35, 25)):  # bottom, left, top, right
+            self.assertAlmostEqual(length(side), metres * 5.0, delta=TOLERANCE_MM)
+
+    def test_failures_give_their_message_and_no_file(self):
+        impossible = self.write("impossible.ber", ber(20, 20, 20, 20, 10, 10, 25))
+        huge = self.write("huge.ber", ber(2000, 2000, 2000, 2000, 10, 10, 14.14))
+        damaged = self.write("damaged.ber", ber(*START)[:40])
+        read_only = self.write("read-only.pdf", b"old")
+        os.chmod(read_only, stat.S_IRUSR | stat.S_IRGRP)
+        cases = [
+            ("an impossible set", ["--export", "out.pdf", impossible],
+             "Invalid floating point operation."),
+            ("a plot too large for any scale", ["--export", "out.pdf", huge],
+             "passt selbst im Maßstab 1:5000 nicht auf das gewählte Papier."),
+            ("a plot too large at the chosen scale", ["--export", "out.svg", "--scale", "1:50",
+                                                      self.start],
+             "passt im Maßstab 1:50 nicht auf das gewählte Papier."),
+            ("a file that does not exist", ["--export", "out.pdf", "missing.ber"],
+             "Konnte Datei nicht öffnen!"),
+            ("a damaged file", ["--export", "out.dxf", damaged], "Read beyond end of file."),
+            ("a folder that does not exist", ["--export", "nowhere/out.pdf", self.start],
+             "Konnte Datei nicht anlegen!"),
+            ("a read-only target", ["--export", read_only, self.start],
+             "Konnte Datei nicht anlegen!"),
+        ]
+        for what, arguments, message in cases:
+            with self.subTest(what):
+                result = self.run_export(*arguments)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertIn(message, result.stderr)
+                self.assertEqual(result.stdout, "")
+        self.assertFolderHolds("start.ber", "impossible.ber", "huge.ber", "damaged.ber",
+                               "read-only.pdf")
+        with open(read_only, "rb") as kept:
+            self.assertEqual(kept.read(), b"old")
+
+    def test_mistakes_in_the_command_line_give_the_usage(self):
+        cases = [
+            ("an unknown format", ["--export", "out.png", "start.ber"], ".pdf, .svg oder .dxf"),
+            ("a scale outside the series", ["--export", "o.pdf", "--scale", "1:300", "start.ber"],
+             "1:300"),
+            ("an unknown paper", ["--export", "o.pdf", "--paper", "B5", "start.ber"], "B5"),
+            ("paper without --export", ["--landscape", "start.ber"], "--export"),
+            ("no calculation file", ["--export", "o.pdf"], "Berechnungsdatei"),
+        ]
+        for what, arguments, message in cases:
+            with self.subTest(what):
+                result = self.run_export(*arguments)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertIn(message, result.stderr)
+                self.assertRegex(result.stderr, r"(?m)^Aufruf: ")
+        self.assertFolderHolds("start.ber")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
