@@ -1,24 +1,15 @@
 #include "files/calculation_file_reader.h"
 #include "files/save_calculation_file.h"
+#include "support/start_values.h"
+#include "support/temporary_folder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace {
-
-// The start values of the window: the worked example of an 83-byte file.
-files::CalculationSet StartValues()
-{
-    files::CalculationSet set;
-    set.lengths = {20, 20, 20, 20, 10, 10, 14.14};
-    set.showDiagonal = true;
-    set.heading = "Grundflächenberechnung";
-    return set;
-}
 
 // What Open reads, field after field, as the window takes it.
 std::optional<files::CalculationSet> OpenCalculationFile(const std::string& path)
@@ -42,32 +33,11 @@ bool SameSet(const files::CalculationSet& a, const files::CalculationSet& b)
     return a.showDiagonal == b.showDiagonal && a.heading == b.heading;
 }
 
-// A folder of the benchmark's own in the temporary folder, where the
-// calculation file is saved and opened; it goes with all it holds.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "parzello-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        path_ = pattern;
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::string File(const char* name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
 // Save as onto an existing file, as a user saves the same plot again.
 void SaveCalculationFile(benchmark::State& state)
 {
-    const ScratchFolder folder;
-    const std::string path = folder.File("Garten.ber");
+    const TemporaryFolder folder;
+    const std::string path = folder.Path("Garten.ber");
     const files::CalculationSet set = StartValues();
     for (auto _ : state)
         if (!files::SaveCalculationFile(path, set))
@@ -77,8 +47,8 @@ void SaveCalculationFile(benchmark::State& state)
 
 void OpenCalculationFile(benchmark::State& state)
 {
-    const ScratchFolder folder;
-    const std::string path = folder.File("Garten.ber");
+    const TemporaryFolder folder;
+    const std::string path = folder.Path("Garten.ber");
     if (!files::SaveCalculationFile(path, StartValues()))
         state.SkipWithError("the file cannot be created");
     const std::optional<files::CalculationSet> opened = OpenCalculationFile(path);

@@ -1,5 +1,6 @@
 #include "app/mainunit.h"
 #include "app/print_job.h"
+#include "support/child_of.h"
 #include "support/modal_box_watcher.h"
 #include "support/private_cups_scheduler.h"
 
@@ -16,14 +17,6 @@ namespace {
 const QString queue = QStringLiteral("Parzello");
 const QString jobTitle = QStringLiteral("Grundflächenberechnung");
 constexpr int jobTimeoutMs = 30000;
-
-QPushButton& Button(const TMainForm& form, const char* name)
-{
-    auto* button = form.findChild<QPushButton*>(QString::fromLatin1(name));
-    if (button == nullptr)
-        qFatal("no button %s", name);
-    return *button;
-}
 
 // The text of the newest job once the scheduler has printed it.
 QString TextOfTheNextJob(const PrivateCupsScheduler& scheduler, qsizetype jobsBefore)
@@ -50,7 +43,7 @@ void DropEveryJob(benchmark::State& state)
 void DurckBtnClick(benchmark::State& state, TMainForm& form, const PrivateCupsScheduler& scheduler)
 {
     const ModalBoxWatcher boxes;
-    QPushButton& print = Button(form, "DurckBtn");
+    QPushButton& print = *ChildOf<QPushButton>(form, "DurckBtn");
     const qsizetype jobsBefore = scheduler.CompletedJobs().size();
     print.click();
     if (!TextOfTheNextJob(scheduler, jobsBefore).contains(QStringLiteral("Die Grundfläche beträgt 400 m²")))
@@ -93,7 +86,7 @@ int main(int argc, char* argv[])
 
     TMainForm form;
     form.show();
-    Button(form, "RenderBtn").click();
+    ChildOf<QPushButton>(form, "RenderBtn")->click();
     benchmark::RegisterBenchmark("Print/DurckBtnClick", DurckBtnClick, std::ref(form),
                                  std::cref(scheduler));
     benchmark::RegisterBenchmark("Print/EmptyPage", EmptyPage);

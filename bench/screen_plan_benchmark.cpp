@@ -8,6 +8,7 @@
 #include "geometry/measurements.h"
 #include "plan/draw_plan.h"
 #include "plan/screen_target.h"
+#include "support/child_of.h"
 
 #include <QApplication>
 #include <QImage>
@@ -26,18 +27,9 @@
 
 namespace {
 
-// The widgets are found by name, as a user finds them by their labels.
-template <typename T> T& Child(const QWidget& window, const char* name)
-{
-    auto* child = window.findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr)
-        qFatal("no child %s", name);
-    return *child;
-}
-
 NumericSpinEdit& Input(const TMainForm& form, const char* name)
 {
-    return Child<NumericSpinEdit>(form, name);
+    return *ChildOf<NumericSpinEdit>(form, name);
 }
 
 geometry::Measurements SidesOf(const TMainForm& form)
@@ -119,12 +111,12 @@ const Plot exactCorner{"exact_corner",
 class ScreenPlan {
 public:
     ScreenPlan(QSize size, const Plot& plot)
-        : size_(size), plot_(plot), windowBox_(Child<PaintBox>(form_, "PaintBox1"))
+        : size_(size), plot_(plot), windowBox_(*ChildOf<PaintBox>(form_, "PaintBox1"))
     {
         for (const auto& [input, value] : plot.inputs)
             Input(form_, input).setValue(value);
         form_.show();
-        Child<QPushButton>(form_, "RenderBtn").click();
+        ChildOf<QPushButton>(form_, "RenderBtn")->click();
         windowBox_.setFixedSize(size);
         QApplication::processEvents();
         const QImage device = BoxImage(size);

@@ -1,7 +1,7 @@
 #include "app/accuracy_window.h"
 #include "app/mainunit.h"
 #include "controls/numeric_spin_edit.h"
-#include "support/child_of.h"
+#include "support/main_form_fixture.h"
 #include "support/modal_box_watcher.h"
 #include "support/shown_main_form.h"
 
@@ -16,7 +16,7 @@
 
 #include <memory>
 
-class AccuracyWindowTest : public QObject {
+class AccuracyWindowTest : public MainFormFixture {
     Q_OBJECT
 
 private slots:
@@ -34,12 +34,10 @@ private slots:
     void englishSettingsWriteAndTakeAPoint();
 
 private:
-    template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
     AccuracyWindow* openWindow() const;
     QString report() const;
     void type(const char* input, const QString& text) const;
 
-    std::unique_ptr<TMainForm> form_;
     std::unique_ptr<ModalBoxWatcher> boxes_;
 };
 

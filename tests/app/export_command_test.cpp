@@ -2,7 +2,7 @@
 #include "app/mainunit.h"
 #include "controls/file_dialog.h"
 #include "controls/numeric_spin_edit.h"
-#include "support/child_of.h"
+#include "support/main_form_fixture.h"
 #include "support/shown_main_form.h"
 
 #include <QApplication>
@@ -72,7 +72,7 @@ private:
     QTimer timer_;
 };
 
-class ExportCommandTest : public QObject {
+class ExportCommandTest : public MainFormFixture {
     Q_OBJECT
 
 private slots:
@@ -88,7 +88,6 @@ private slots:
     void cancellingWritesNothing();
 
 private:
-    template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
     // Runs the command, whose dialog an answerer fills in; the save dialog
     // of the format gives this name. Whether a save dialog was asked at all.
     bool exportWith(const char* saveDialog, const QString& name);
@@ -96,7 +95,6 @@ private:
     QStringList files() const { return QDir(dir_->path()).entryList(QDir::Files); }
 
     std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<TMainForm> form_;
 };
 
 void ExportCommandTest::init()
@@ -133,15 +131,9 @@ void ExportCommandTest::buttonStandsBesideSaveAs()
     QCOMPARE(button->text(), QStringLiteral("&Exportieren..."));
     QVERIFY(button->autoRaise());
     QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
-    // Its own glyph, and beside it the picture twice the size that Qt takes
-    // on screens of twice the density.
-    const QIcon icon = button->icon();
-    QCOMPARE(icon.pixmap(16).size(), QSize(16, 16));
-    QVERIFY(icon.pixmap(16).toImage() !=
+    // A glyph of its own; sharp_pictures_test checks its picture at 200 %.
+    QVERIFY(button->icon().pixmap(16).toImage() !=
             child<QToolButton>("SpeedButton2")->icon().pixmap(16).toImage());
-    const QImage twice(QStringLiteral(":/images/export@2x.png"));
-    QCOMPARE(twice.size(), QSize(32, 32));
-    QCOMPARE(twice.pixelColor(0, 31), icon.pixmap(16).toImage().pixelColor(0, 15));
     // The buttons before it stay where they were.
     QCOMPARE(child<QToolButton>("SpeedButton2")->geometry(), QRect(130, 8, 121, 25));
 }

@@ -4,9 +4,10 @@
 #include "files/calculation_file_layout.h"
 #include "files/save_calculation_file.h"
 #include "geometry/corner_search.h"
-#include "support/child_of.h"
+#include "support/main_form_fixture.h"
 #include "support/modal_box_watcher.h"
 #include "support/shown_main_form.h"
+#include "support/start_values.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,7 +29,7 @@
 #include <memory>
 #include <optional>
 
-class FileCommandsTest : public QObject {
+class FileCommandsTest : public MainFormFixture {
     Q_OBJECT
 
 private slots:
@@ -54,33 +55,21 @@ private slots:
     void realOpenDialogAcceptsANameThatDoesNotExist();
 
 private:
-    template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
     void makeForm(const QLocale& locale);
     // The next run of the dialog chooses this name, or cancels for nothing.
     void choose(const char* dialog, const std::optional<QString>& name) const;
     void open(const QString& name) const;
     void saveAs(const QString& name) const;
-    QStringList inputTexts() const;
-    QStringList labels() const;
     QString path(const QString& name) const { return dir_->filePath(name); }
     QByteArray contentOf(const QString& name) const;
     void write(const QString& name, const QByteArray& bytes) const;
 
     std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<TMainForm> form_;
 };
 
 namespace {
 
-const char* const inputNames[] = {"linksed",     "rechtsed",    "obened", "untened",
-                                  "TeilLinksed", "TeilUntenEd", "QuerEd"};
-
-const QByteArray workedExample =
-    QByteArray::fromHex("0000000000003440 0000000000003440 0000000000003440 0000000000003440"
-                        "0000000000002440 0000000000002440 48E17A14AE472C40 01 16000000"
-                        "47 72 75 6E 64 66 6C E4 63 68 65 6E 62 65 72 65 63 68 6E 75 6E 67");
-
-const QStringList startTexts = {"20,00", "20,00", "20,00", "20,00", "10,00", "10,00", "14,14"};
+const QByteArray workedExample = QByteArray::fromStdString(WorkedExample());
 
 // A file whose every field differs from the window's start values.
 QByteArray OtherFile()
@@ -132,20 +121,6 @@ void FileCommandsTest::saveAs(const QString& name) const
     child<QToolButton>("SpeedButton2")->click();
 }
 
-QStringList FileCommandsTest::inputTexts() const
-{
-    QStringList texts;
-    for (const char* name : inputNames)
-        texts << child<NumericSpinEdit>(name)->text();
-    return texts;
-}
-
-QStringList FileCommandsTest::labels() const
-{
-    return {child<QLabel>("flachlabel")->text(), child<QLabel>("winkellabel")->text(),
-            child<QLabel>("diagonallabel")->text()};
-}
-
 QByteArray FileCommandsTest::contentOf(const QString& name) const
 {
     QFile file(path(name));
@@ -179,7 +154,7 @@ void FileCommandsTest::saveAsWritesTheWorkedExample()
 void FileCommandsTest::saveAsWritesEveryFieldToItsPlace()
 {
     for (int i = 0; i < 7; ++i)
-        child<NumericSpinEdit>(inputNames[i])->lineEdit()->setText(otherTexts[i]);
+        child<NumericSpinEdit>(lengthInputNames[i])->lineEdit()->setText(otherTexts[i]);
     child<QCheckBox>("ShowDiagonal")->setChecked(false);
     child<QLineEdit>("captionEd")->setText(otherHeading);
     saveAs(QStringLiteral("other.ber"));
@@ -236,7 +211,7 @@ void FileCommandsTest::openingWhatWasSavedChangesNothingToRedraw()
     QSignalSpy switchChanges(child<QCheckBox>("ShowDiagonal"), &QCheckBox::toggled);
     QSignalSpy headingChanges(child<QLineEdit>("captionEd"), &QLineEdit::textChanged);
     open(QStringLiteral("start.ber"));
-    QCOMPARE(inputTexts(), startTexts);
+    QCOMPARE(inputTexts(), startInputTexts);
     QCOMPARE(switchChanges.count(), 0);
     QCOMPARE(headingChanges.count(), 0);
     QVERIFY(watcher.boxes().isEmpty());
@@ -332,7 +307,7 @@ void FileCommandsTest::fileThatCannotBeOpenedChangesNothing()
     QCOMPARE(box.title, QStringLiteral("Fehler"));
     QCOMPARE(box.text, QStringLiteral("Konnte Datei nicht öffnen!"));
     QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(inputTexts(), startTexts);
+    QCOMPARE(inputTexts(), startInputTexts);
     QVERIFY(child<QCheckBox>("ShowDiagonal")->isChecked());
     QCOMPARE(child<QLineEdit>("captionEd")->text(), QStringLiteral("Grundflächenberechnung"));
 }
@@ -361,7 +336,7 @@ void FileCommandsTest::cancellingTouchesNothing()
     choose("OpenDialog1", std::nullopt);
     child<QToolButton>("SpeedButton1")->click();
     QVERIFY(QDir(dir_->path()).isEmpty());
-    QCOMPARE(inputTexts(), startTexts);
+    QCOMPARE(inputTexts(), startInputTexts);
     QCOMPARE(child<FileDialog>("SaveDialog1")->fileName(), QString());
     QVERIFY(watcher.boxes().isEmpty());
 }

@@ -1,6 +1,6 @@
 #include "app/mainunit.h"
 #include "controls/file_dialog.h"
-#include "support/child_of.h"
+#include "support/main_form_fixture.h"
 #include "support/modal_box_watcher.h"
 #include "support/shown_main_form.h"
 
@@ -16,7 +16,7 @@
 
 // The desktop's standard keys: Open, Save, Print and Quit, pressed
 // while the keyboard is in one of the lengths, as a user types them.
-class KeyboardShortcutsTest : public QObject {
+class KeyboardShortcutsTest : public MainFormFixture {
     Q_OBJECT
 
 private slots:
@@ -30,10 +30,7 @@ private slots:
     void quitClosesTheWindow();
 
 private:
-    template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
     void press(QKeySequence::StandardKey key) const;
-
-    std::unique_ptr<TMainForm> form_;
 };
 
 void KeyboardShortcutsTest::initTestCase()

@@ -1,6 +1,6 @@
 #include "app/mainunit.h"
 #include "controls/numeric_spin_edit.h"
-#include "support/child_of.h"
+#include "support/main_form_fixture.h"
 #include "support/modal_box_watcher.h"
 #include "support/shown_main_form.h"
 
@@ -13,7 +13,7 @@
 
 #include <memory>
 
-class MainFormTest : public QObject {
+class MainFormTest : public MainFormFixture {
     Q_OBJECT
 
 private slots:
@@ -32,21 +32,7 @@ private slots:
     void englishLocaleWritesADecimalPoint();
     void escapeDoesNothing();
     void tabGoesRoundTheResultTabInItsOrder();
-
-private:
-    template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
-    void setInputs(const QStringList& texts) const;
-    QStringList labels() const;
-
-    std::unique_ptr<TMainForm> form_;
 };
-
-namespace {
-
-const char* const inputNames[] = {"linksed",     "rechtsed",    "obened", "untened",
-                                  "TeilLinksed", "TeilUntenEd", "QuerEd"};
-
-} // namespace
 
 void MainFormTest::init()
 {
@@ -58,18 +44,6 @@ void MainFormTest::cleanup()
     form_.reset();
 }
 
-void MainFormTest::setInputs(const QStringList& texts) const
-{
-    for (int i = 0; i < texts.size(); ++i)
-        child<NumericSpinEdit>(inputNames[i])->lineEdit()->setText(texts[i]);
-}
-
-QStringList MainFormTest::labels() const
-{
-    return {child<QLabel>("flachlabel")->text(), child<QLabel>("winkellabel")->text(),
-            child<QLabel>("diagonallabel")->text()};
-}
-
 void MainFormTest::opensWithItsDesignedLookAndStartValues()
 {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Parzello 1.0"));
@@ -78,9 +52,7 @@ void MainFormTest::opensWithItsDesignedLookAndStartValues()
     QCOMPARE(child<QTabWidget>("PageControl1")->currentIndex(), 0);
     QCOMPARE(child<QTabWidget>("PageControl1")->tabText(1),
              QStringLiteral("Grundstücksfläche berechnen"));
-    const QStringList startTexts = {"20,00", "20,00", "20,00", "20,00", "10,00", "10,00", "14,14"};
-    for (int i = 0; i < 7; ++i)
-        QCOMPARE(child<NumericSpinEdit>(inputNames[i])->text(), startTexts[i]);
+    QCOMPARE(inputTexts(), startInputTexts);
     QCOMPARE(labels(), QStringList({"flachlabel", "flachlabel", "flachlabel"}));
     QCOMPARE(form_->Angle(), M_PI / 2);
     QCOMPARE(form_->Area(), 0.0);

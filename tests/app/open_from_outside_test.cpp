@@ -2,7 +2,7 @@
 #include "controls/file_dialog.h"
 #include "controls/numeric_spin_edit.h"
 #include "files/save_calculation_file.h"
-#include "support/child_of.h"
+#include "support/main_form_fixture.h"
 #include "support/modal_box_watcher.h"
 #include "support/shown_main_form.h"
 
@@ -24,7 +24,7 @@
 
 // A calculation file that comes from outside the open dialog: named on the
 // command line or dropped on the window. It opens as "Öffnen..." opens.
-class OpenFromOutsideTest : public QObject {
+class OpenFromOutsideTest : public MainFormFixture {
     Q_OBJECT
 
 private slots:
@@ -41,22 +41,15 @@ private slots:
     void textDroppedOnTheEditsIsLeftToTheWindow();
 
 private:
-    template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
-    QStringList inputTexts() const;
     // Drags the data onto the middle of the window and drops it there, as a
     // file manager does: whether the window took the drag and the drop.
     std::pair<bool, bool> drop(const QMimeData& data) const;
     QString path(const QString& name) const { return dir_->filePath(name); }
 
     std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<TMainForm> form_;
 };
 
 namespace {
-
-const char* const inputNames[] = {"linksed",     "rechtsed",    "obened", "untened",
-                                  "TeilLinksed", "TeilUntenEd", "QuerEd"};
-const QStringList startTexts = {"20,00", "20,00", "20,00", "20,00", "10,00", "10,00", "14,14"};
 
 // Every field differs from the window's start values.
 files::CalculationSet PlotSet()
@@ -90,14 +83,6 @@ void OpenFromOutsideTest::cleanup()
 {
     form_.reset();
     dir_.reset();
-}
-
-QStringList OpenFromOutsideTest::inputTexts() const
-{
-    QStringList texts;
-    for (const char* name : inputNames)
-        texts << child<NumericSpinEdit>(name)->text();
-    return texts;
 }
 
 void OpenFromOutsideTest::openSetsEveryField()
@@ -155,7 +140,7 @@ void OpenFromOutsideTest::missingFileChangesNothing()
     const ModalBoxWatcher::SeenBox box = watcher.takeOnlyBox();
     QCOMPARE(box.title, QStringLiteral("Fehler"));
     QCOMPARE(box.text, QStringLiteral("Konnte Datei nicht öffnen!"));
-    QCOMPARE(inputTexts(), startTexts);
+    QCOMPARE(inputTexts(), startInputTexts);
     QVERIFY(child<QCheckBox>("ShowDiagonal")->isChecked());
 }
 
@@ -214,7 +199,7 @@ void OpenFromOutsideTest::dropOpensOneCalculationFile()
     QCOMPARE(entered, opens);
     QCOMPARE(dropped, opens);
     QTest::qWait(50);
-    QCOMPARE(inputTexts(), opens ? plotTexts : startTexts);
+    QCOMPARE(inputTexts(), opens ? plotTexts : startInputTexts);
     QVERIFY(watcher.boxes().isEmpty());
 }
 

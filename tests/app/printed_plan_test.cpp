@@ -1,7 +1,7 @@
 #include "app/mainunit.h"
 #include "app/print_job.h"
 #include "controls/numeric_spin_edit.h"
-#include "support/child_of.h"
+#include "support/main_form_fixture.h"
 #include "support/modal_box_watcher.h"
 #include "support/private_cups_scheduler.h"
 #include "support/shown_main_form.h"
@@ -39,7 +39,7 @@ Q_DECLARE_METATYPE(Trigger)
 
 // Prints through the real window to a CUPS scheduler of the test's own and
 // reads back what reached it.
-class PrintedPlanTest : public QObject {
+class PrintedPlanTest : public MainFormFixture {
     Q_OBJECT
 
 public:
@@ -61,12 +61,10 @@ private slots:
     void printsOnTheQueuesOwnPaper();
 
 private:
-    template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
     void setInput(const char* name, const QString& text) const;
     void expectTheNextPrintAsTheOnlyNewJob(qsizetype jobsBefore);
 
     PrivateCupsScheduler& scheduler_;
-    std::unique_ptr<TMainForm> form_;
     std::unique_ptr<ModalBoxWatcher> boxes_;
 };
 
@@ -186,9 +184,7 @@ void PrintedPlanTest::withoutADefaultPrinterTheWindowStaysAsItWas()
 {
     // Removing the only queue leaves the scheduler without a default.
     QVERIFY(scheduler_.RemoveQueue(queue));
-    const QStringList labelsBefore = {child<QLabel>("flachlabel")->text(),
-                                      child<QLabel>("winkellabel")->text(),
-                                      child<QLabel>("diagonallabel")->text()};
+    const QStringList labelsBefore = labels();
     const QString headingBefore = child<QLineEdit>("captionEd")->text();
 
     child<QPushButton>("DurckBtn")->click();
@@ -197,10 +193,7 @@ void PrintedPlanTest::withoutADefaultPrinterTheWindowStaysAsItWas()
     QCOMPARE(box.text, QStringLiteral("Zur Zeit ist kein Standard-Drucker gewählt."));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(child<QTabWidget>("PageControl1")->currentIndex(), 1);
-    const QStringList labelsAfter = {child<QLabel>("flachlabel")->text(),
-                                     child<QLabel>("winkellabel")->text(),
-                                     child<QLabel>("diagonallabel")->text()};
-    QCOMPARE(labelsAfter, labelsBefore);
+    QCOMPARE(labels(), labelsBefore);
     QCOMPARE(child<QLineEdit>("captionEd")->text(), headingBefore);
     QCOMPARE(scheduler_.CompletedJobs().size(), 0);
 

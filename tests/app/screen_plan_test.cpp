@@ -4,7 +4,7 @@
 #include "plan/draw_plan.h"
 #include "plan/recording_canvas.h"
 #include "plan/screen_target.h"
-#include "support/child_of.h"
+#include "support/main_form_fixture.h"
 #include "support/modal_box_watcher.h"
 #include "support/shown_main_form.h"
 
@@ -22,7 +22,7 @@
 #include <cmath>
 #include <memory>
 
-class ScreenPlanTest : public QObject {
+class ScreenPlanTest : public MainFormFixture {
     Q_OBJECT
 
 private slots:
@@ -42,12 +42,9 @@ private slots:
     void areaLineShowsTheLastAreaInTheLocalesForm();
 
 private:
-    template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
     void showResults();
     void setInput(const char* name, const QString& text) const;
     QImage planOnScreen() const;
-
-    std::unique_ptr<TMainForm> form_;
 };
 
 namespace {
@@ -281,10 +278,7 @@ void ScreenPlanTest::areaLineShowsTheLastAreaInTheLocalesForm()
     QFETCH(QStringList, inputs);
     QFETCH(QString, areaLine);
     form_ = ShowMainForm(locale);
-    const char* const names[] = {"linksed",     "rechtsed",    "obened", "untened",
-                                 "TeilLinksed", "TeilUntenEd", "QuerEd"};
-    for (int i = 0; i < inputs.size(); ++i)
-        setInput(names[i], inputs[i]);
+    setInputs(inputs);
     child<QPushButton>("RenderBtn")->click();
     QCOMPARE(QString::fromStdString(form_->CurrentPlanContent().areaLine), areaLine);
 
@@ -297,11 +291,7 @@ void ScreenPlanTest::areaLineShowsTheLastAreaInTheLocalesForm()
 // outline folded inwards; the plan draws the plot whose area it prints.
 void ScreenPlanTest::aFoldedSearchDrawsTheOutlineOfTheAreaAboveIt()
 {
-    const char* const names[] = {"linksed",     "rechtsed",    "obened", "untened",
-                                 "TeilLinksed", "TeilUntenEd", "QuerEd"};
-    const QStringList folded = {"20", "15", "15", "20", "10", "10", "14,14"};
-    for (int i = 0; i < folded.size(); ++i)
-        setInput(names[i], folded[i]);
+    setInputs({"20", "15", "15", "20", "10", "10", "14,14"});
     child<QPushButton>("RenderBtn")->click();
     QTRY_VERIFY(form_->CornerX() != 0.0);
 

@@ -1,7 +1,7 @@
 #include "cad/dxf_drawing.h"
 #include "cad/plot_drawing.h"
-#include "files/temporary_folder.h"
 #include "geometry/plot_calculation.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,9 @@
 #include "files/calculation_file_reader.h"
 #include "files/io_error.h"
 #include "files/save_calculation_file.h"
-#include "temporary_folder.h"
+#include "support/hex_bytes.h"
+#include "support/start_values.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +16,7 @@
 
 namespace {
 
-files::CalculationSet StartValues()
-{
-    files::CalculationSet set;
-    set.lengths = {.left = 20, .right = 20, .top = 20, .bottom = 20,
-                   .partLeft = 10, .partBottom = 10, .crossPiece = 14.14};
-    set.showDiagonal = true;
-    set.heading = "Grundflächenberechnung";
-    return set;
-}
-
-const std::string workedExample = FromHex(
-    "00 00 00 00 00 00 34 40  00 00 00 00 00 00 34 40  "
-    "00 00 00 00 00 00 34 40  00 00 00 00 00 00 34 40  "
-    "00 00 00 00 00 00 24 40  00 00 00 00 00 00 24 40  "
-    "48 E1 7A 14 AE 47 2C 40  01  16 00 00 00  "
-    "47 72 75 6E 64 66 6C E4 63 68 65 6E 62 65 72 65 63 68 6E 75 6E 67");
+const std::string workedExample = WorkedExample();
 
 // Reads field after field into the set, as the window does, and returns the
 // error that stopped it, if any.

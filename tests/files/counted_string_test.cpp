@@ -1,6 +1,7 @@
 #include "files/counted_string.h"
 #include "files/io_error.h"
-#include "temporary_folder.h"
+#include "support/hex_bytes.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "files/calculation_file_layout.h"
 #include "files/io_error.h"
 #include "files/save_calculation_file.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "plan/draw_plan.h"
 #include "plan/recording_canvas.h"
+#include "plan/screen_target.h"
+#include "support/plan_fixtures.h"
 
 #include "geometry/float_errors.h"
 
@@ -21,22 +23,6 @@ namespace {
 using geometry::TPlanCorners;
 using Line = RecordingCanvas::Line;
 
-const TPlanCorners square{{0, 0}, {20, 0}, {0, -20}, {20, -20}};
-
-PlanContent StartContent()
-{
-    PlanContent content;
-    content.left = content.bottom = content.top = content.right = 20.0;
-    content.diagonal = 28.28;
-    content.angleDegrees = 90.0;
-    content.areaLine = "Die Grundfläche beträgt 400 m²";
-    content.showDiagonal = true;
-    content.heading = "Grundflächenberechnung";
-    content.labelFont = {"Arial", 15, 96, black};
-    content.decimalSeparator = ',';
-    return content;
-}
-
 // The sizes of the worked example: every label 30 by 16 units, the
 // diagonal's 40 wide.
 RecordingCanvas::TextExtent ExampleSizes(const std::string& text, const FontDescription&)
@@ -44,15 +30,13 @@ RecordingCanvas::TextExtent ExampleSizes(const std::string& text, const FontDesc
     return {text == "28,28 m" ? 40 : 30, 16};
 }
 
-// The screen's target for a paint box of the given size.
-TPlanTarget ScreenTarget(Canvas& canvas, int width, int height)
-{
-    return {&canvas, width - 60, height - 120, 30, 90, {30, 10}, {30, 40}};
-}
-
+// The screen's target with a room of the given size.
 TPlanTarget RoomTarget(Canvas& canvas, int fitWidth, int fitHeight)
 {
-    return {&canvas, fitWidth, fitHeight, 30, 90, {30, 10}, {30, 40}};
+    TPlanTarget target = ScreenTarget(canvas, 0, 0);
+    target.FitWidth = fitWidth;
+    target.FitHeight = fitHeight;
+    return target;
 }
 
 struct DeviceCorners {
@@ -91,7 +75,7 @@ void PrintTo(const Written& w, std::ostream* out)
 TEST(DrawPlan, WorkedExampleOnA676By257PaintBox)
 {
     RecordingCanvas canvas(96, ExampleSizes);
-    DrawPlan(ScreenTarget(canvas, 676, 257), square, StartContent());
+    DrawPlan(ScreenTarget(canvas, 676, 257), startSquare, StartContent());
 
     // fx = 616 / 20 = 30.8 and fy = 137 / 20 = 6.85: the height decides.
     const std::vector<Line> expectedLines = {
@@ -143,9 +127,9 @@ TEST(DrawPlan, FitsThePlotIntoItsRoom)
         {"factor beyond the double range: drawn a metre to the unit",
          {{0, 0}, {1e-310, 0}, {0, -20}, {1e-310, -20}}, 100, 100,
          {{30, 110}, {30, 110}, {30, 90}, {30, 90}}},
-        {"room of zero width: shrinks onto the offset", square, 0, 100,
+        {"room of zero width: shrinks onto the offset", startSquare, 0, 100,
          {{30, 90}, {30, 90}, {30, 90}, {30, 90}}},
-        {"room of negative height: half a turn about the offset", square, 100, -20,
+        {"room of negative height: half a turn about the offset", startSquare, 100, -20,
          {{30, 70}, {10, 70}, {30, 90}, {10, 90}}},
     };
     for (const Case& c : cases) {
@@ -163,12 +147,12 @@ TEST(DrawPlan, FitsThePlotIntoItsRoom)
 TEST(DrawPlan, WithoutTheDiagonalLeavesEverythingElseInPlace)
 {
     RecordingCanvas withDiagonal(96, ExampleSizes);
-    DrawPlan(ScreenTarget(withDiagonal, 676, 257), square, StartContent());
+    DrawPlan(ScreenTarget(withDiagonal, 676, 257), startSquare, StartContent());
 
     PlanContent content = StartContent();
     content.showDiagonal = false;
     RecordingCanvas without(96, ExampleSizes);
-    DrawPlan(ScreenTarget(without, 676, 257), square, content);
+    DrawPlan(ScreenTarget(without, 676, 257), startSquare, content);
 
     const std::vector<Line> outline(withDiagonal.Lines().begin(), withDiagonal.Lines().end() - 1);
     EXPECT_EQ(without.Lines(), outline);
@@ -190,7 +174,7 @@ TEST(DrawPlan, LabelsShowTheGivenValuesInTheLocalesForm)
     content.heading.clear();
     content.decimalSeparator = '.';
     RecordingCanvas canvas(96, ExampleSizes);
-    DrawPlan(ScreenTarget(canvas, 676, 257), square, content);
+    DrawPlan(ScreenTarget(canvas, 676, 257), startSquare, content);
 
     std::vector<std::string> texts;
     for (const RecordingCanvas::Text& text : canvas.Texts())
@@ -218,7 +202,7 @@ TEST(DrawPlan, ALongerBottomLabelStandsHigher)
         PlanContent content = StartContent();
         content.bottom = c.bottom;
         RecordingCanvas canvas(96, sevenPerCharacter);
-        DrawPlan(ScreenTarget(canvas, 676, 257), square, content);
+        DrawPlan(ScreenTarget(canvas, 676, 257), startSquare, content);
         EXPECT_EQ(canvas.Texts().at(4).position.Y, c.top) << c.bottom;
     }
 }
@@ -226,7 +210,7 @@ TEST(DrawPlan, ALongerBottomLabelStandsHigher)
 TEST(DrawPlan, TakesTheLabelFontOverInPointsOnAnotherResolution)
 {
     RecordingCanvas canvas(600, ExampleSizes);
-    DrawPlan(ScreenTarget(canvas, 4000, 6000), square, StartContent());
+    DrawPlan(ScreenTarget(canvas, 4000, 6000), startSquare, StartContent());
     const std::vector<RecordingCanvas::Text>& texts = canvas.Texts();
     EXPECT_EQ(texts.at(0).font.pixelHeight, 92); // 11 points at 600 per inch
     EXPECT_EQ(texts.at(1).font.pixelHeight, 117); // 14 points

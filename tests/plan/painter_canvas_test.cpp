@@ -1,5 +1,7 @@
 #include "plan/draw_plan.h"
 #include "plan/painter_canvas.h"
+#include "plan/screen_target.h"
+#include "support/plan_fixtures.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -30,20 +32,6 @@ bool IsBlack(const QImage& image, int x, int y)
     return image.pixel(x, y) == qRgb(0, 0, 0);
 }
 
-const plan::FontDescription labelFont{"Arial", 15, 96, plan::black};
-
-plan::PlanContent StartContent()
-{
-    plan::PlanContent content;
-    content.left = content.bottom = content.top = content.right = 20.0;
-    content.diagonal = 28.28;
-    content.angleDegrees = 90.0;
-    content.areaLine = "Die Grundfläche beträgt 400 m²";
-    content.heading = "Grundflächenberechnung";
-    content.labelFont = labelFont;
-    return content;
-}
-
 } // namespace
 
 class PainterCanvasTest : public QObject {
@@ -61,8 +49,7 @@ void PainterCanvasTest::drawsTheOutlineAndLetsLabelsHideTheLinesBeneath()
     QPainter painter(&image);
     painter.setBrush(Qt::white);
     plan::PainterCanvas canvas(painter);
-    const geometry::TPlanCorners square{{0, 0}, {20, 0}, {0, -20}, {20, -20}};
-    plan::DrawPlan({&canvas, 616, 137, 30, 90, {30, 10}, {30, 40}}, square, StartContent());
+    plan::DrawPlan(plan::ScreenTarget(canvas, 676, 257), startSquare, StartContent());
     // The labels' font is still in force.
     const int labelWidth = canvas.TextWidth("20 m");
     const int labelHeight = canvas.TextHeight("20 m");
@@ -103,7 +90,7 @@ void PainterCanvasTest::fontSizesFollowTheDevicesResolution()
         QImage image = WhiteImage(100, 100, c.dotsPerInch);
         QPainter painter(&image);
         plan::PainterCanvas canvas(painter);
-        canvas.AssignFont(labelFont);
+        canvas.AssignFont(StartContent().labelFont);
         canvas.SetFontSize(10);
         // A line of the font is its character height plus the space above
         // the capitals and below the descenders.
@@ -117,7 +104,7 @@ void PainterCanvasTest::fontSizesFollowTheDevicesResolution()
     QImage page = WhiteImage(100, 100, 600);
     QPainter painter(&page);
     plan::PainterCanvas canvas(painter);
-    canvas.AssignFont(labelFont);
+    canvas.AssignFont(StartContent().labelFont);
     const int takenOver = canvas.TextHeight("20 m");
     canvas.SetFontSize(11);
     QCOMPARE(takenOver, canvas.TextHeight("20 m"));
@@ -133,7 +120,7 @@ void PainterCanvasTest::measuresEachTextInTheFontInForce()
     QPainter painter(&image);
     painter.setBrush(Qt::white);
     plan::PainterCanvas canvas(painter);
-    canvas.AssignFont(labelFont);
+    canvas.AssignFont(StartContent().labelFont);
     canvas.SetFontSize(10);
     const int tenPoints = canvas.TextWidth("20 m");
     canvas.SetFontSize(14);

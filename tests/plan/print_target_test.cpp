@@ -1,6 +1,7 @@
 #include "plan/draw_plan.h"
 #include "plan/print_target.h"
 #include "plan/recording_canvas.h"
+#include "support/plan_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,27 +10,6 @@
 
 namespace plan {
 namespace {
-
-using geometry::TPlanCorners;
-
-const TPlanCorners square{{0, 0}, {20, 0}, {0, -20}, {20, -20}};
-
-PlanContent SquareContent()
-{
-    PlanContent content;
-    content.left = content.bottom = content.top = content.right = 20.0;
-    content.diagonal = 28.28;
-    content.angleDegrees = 90.0;
-    content.areaLine = "Die Grundfläche beträgt 400 m²";
-    content.heading = "Grundflächenberechnung";
-    content.labelFont = {"Arial", 15, 96, black};
-    return content;
-}
-
-RecordingCanvas::TextExtent AnySize(const std::string&, const FontDescription&)
-{
-    return {300, 100};
-}
 
 TEST(PrintMargin, IsThirtyPointsInWholeDots)
 {
@@ -83,7 +63,7 @@ TEST(PrintTarget, LeavesTheMarginAroundAndFourAbove)
 TEST(PrintTarget, WorkedExampleOnA4800By6600PageAt600DotsPerInch)
 {
     RecordingCanvas canvas(600, AnySize);
-    DrawPlan(PrintTarget(canvas, 4800, 6600, 600), square, SquareContent());
+    DrawPlan(PrintTarget(canvas, 4800, 6600, 600), startSquare, StartContent());
 
     // Room 4300 × 5350: fx = 215 and fy = 267.5, so the width decides.
     using Line = RecordingCanvas::Line;
@@ -109,7 +89,7 @@ TEST(PrintTarget, MarginFollowsTheHorizontalResolutionAndFontsTheVertical)
     // 600 dots per inch across, 1200 down: the canvas sizes its fonts by the
     // 1200, the margin stays 250 on both axes.
     RecordingCanvas canvas(1200, AnySize);
-    DrawPlan(PrintTarget(canvas, 4800, 13200, 600), square, SquareContent());
+    DrawPlan(PrintTarget(canvas, 4800, 13200, 600), startSquare, StartContent());
 
     const std::vector<RecordingCanvas::Text>& texts = canvas.Texts();
     ASSERT_GE(texts.size(), 3u);

@@ -1,5 +1,6 @@
 #include "plan/recording_canvas.h"
 #include "plan/screen_target.h"
+#include "support/plan_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,6 @@
 
 namespace plan {
 namespace {
-
-RecordingCanvas::TextExtent AnySize(const std::string&, const FontDescription&)
-{
-    return {30, 16};
-}
 
 TEST(ScreenTarget, LeavesThirtyPixelsAroundAndNinetyAbove)
 {

@@ -1,11 +1,10 @@
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <stdexcept>
 
 TemporaryFolder::TemporaryFolder()
@@ -45,14 +44,4 @@ std::vector<std::string> TemporaryFolder::Names() const
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::string FromHex(std::string_view hex)
-{
-    std::istringstream pairs{std::string(hex)};
-    std::string bytes;
-    std::string pair;
-    while (pairs >> pair)
-        bytes += static_cast<char>(std::stoi(pair, nullptr, 16));
-    return bytes;
 }

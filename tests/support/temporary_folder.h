@@ -22,7 +22,3 @@ public:
 private:
     std::string path_;
 };
-
-// Bytes written as hexadecimal pairs with blanks between them, as a file
-// layout lists them ("47 72 E4").
-std::string FromHex(std::string_view hex);
