@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QPushButton>
 #include <QThread>
 
@@ -46,7 +47,8 @@ void DurckBtnClick(benchmark::State& state, TMainForm& form, const PrivateCupsSc
     QPushButton& print = *ChildOf<QPushButton>(form, "DurckBtn");
     const qsizetype jobsBefore = scheduler.CompletedJobs().size();
     print.click();
-    if (!TextOfTheNextJob(scheduler, jobsBefore).contains(QStringLiteral("Die Grundfläche beträgt 400 m²")))
+    if (!TextOfTheNextJob(scheduler, jobsBefore)
+             .contains(QStringLiteral("Die Grundfläche beträgt 400 m²")))
         state.SkipWithError("the printed page does not show the plan");
     for (auto _ : state) {
         print.click();
@@ -54,6 +56,31 @@ void DurckBtnClick(benchmark::State& state, TMainForm& form, const PrivateCupsSc
     }
     if (!boxes.boxes().isEmpty())
         state.SkipWithError(qPrintable(boxes.boxes().first().text));
+}
+
+// "Drucken" once in a freshly started window, loading of the print module
+// and its libraries included: each run is a process of its own, which
+// reports the processor time of its first print.
+void FirstDurckBtnClick(benchmark::State& state, const PrivateCupsScheduler& scheduler)
+{
+    const auto firstPrint = [&state]() -> double {
+        QProcess child;
+        child.start(QStringLiteral(FIRST_PRINT), {});
+        if (!child.waitForFinished(jobTimeoutMs) || child.exitCode() != 0) {
+            state.SkipWithError(qPrintable(QString::fromLocal8Bit(child.readAllStandardError())));
+            return 0.0;
+        }
+        return child.readAllStandardOutput().trimmed().toDouble();
+    };
+    const qsizetype jobsBefore = scheduler.CompletedJobs().size();
+    firstPrint();
+    if (!TextOfTheNextJob(scheduler, jobsBefore)
+             .contains(QStringLiteral("Die Grundfläche beträgt 400 m²")))
+        state.SkipWithError("the first printed page does not show the plan");
+    for (auto _ : state) {
+        state.SetIterationTime(firstPrint());
+        DropEveryJob(state);
+    }
 }
 
 // The same printer, the same settings and the same way to the scheduler,
@@ -81,7 +108,8 @@ int main(int argc, char* argv[])
     benchmark::Initialize(&argc, argv);
     if (const QString error = scheduler.Start(); !error.isEmpty())
         qFatal("%s", qPrintable(error));
-    if (!scheduler.AddQueue(queue, QStringLiteral(PRINTER_PPD)) || !scheduler.SetDefaultQueue(queue))
+    if (!scheduler.AddQueue(queue, QStringLiteral(PRINTER_PPD)) ||
+        !scheduler.SetDefaultQueue(queue))
         qFatal("no print queue");
 
     TMainForm form;
@@ -90,6 +118,11 @@ int main(int argc, char* argv[])
     benchmark::RegisterBenchmark("Print/DurckBtnClick", DurckBtnClick, std::ref(form),
                                  std::cref(scheduler));
     benchmark::RegisterBenchmark("Print/EmptyPage", EmptyPage);
+    // A process start per run: a few runs say enough.
+    benchmark::RegisterBenchmark("Print/FirstDurckBtnClick", FirstDurckBtnClick,
+                                 std::cref(scheduler))
+        ->UseManualTime()
+        ->Iterations(3);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,16 +1,20 @@
 #include "app/default_paper.h"
 
-#include "app/cups_queue.h"
-
-#include <QPrinterInfo>
+#include "app/page_printer.h"
+#include "app/print_module.h"
+#include "app/printer_error.h"
 
 plan::Paper DefaultPrinterPaper()
 {
     plan::Paper paper;
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    if (printer.isNull())
+    // Asking the queue loads the print module; an export needs no printer,
+    // so one that cannot be loaded leaves the paper at A4.
+    std::optional<QPageLayout> layout;
+    try {
+        layout = LoadedPagePrinter().DefaultPageLayout();
+    } catch (const PrinterError&) {
         return paper;
-    const std::optional<QPageLayout> layout = CupsQueue(printer.printerName()).DefaultPageLayout();
+    }
     if (!layout)
         return paper;
     switch (layout->pageSize().id()) {

@@ -4,7 +4,8 @@
 #include "app/application_error.h"
 #include "app/dropped_calculation_file.h"
 #include "app/export_command.h"
-#include "app/print_job.h"
+#include "app/page_printer.h"
+#include "app/print_module.h"
 #include "controls/decimal_separator.h"
 #include "controls/file_dialog.h"
 #include "files/calculation_file_layout.h"
@@ -199,12 +200,12 @@ void TMainForm::captionEdChange()
 // keeps its fixed title whatever the heading says.
 void TMainForm::DurckBtnClick()
 {
-    PrintJob job(tr("Grundflächenberechnung"));
-    const geometry::TPlanCorners corners = FindTopRightCorner();
-    plan::PainterCanvas canvas(job.Page());
-    DrawPlan(plan::PrintTarget(canvas, job.PageWidth(), job.PageHeight(), job.DotsPerInchX()),
-             corners);
-    job.Finish();
+    LoadedPagePrinter().PrintPage(
+        tr("Grundflächenberechnung"), [this](QPainter& page, int width, int height, int dpiX) {
+            const geometry::TPlanCorners corners = FindTopRightCorner();
+            plan::PainterCanvas canvas(page);
+            DrawPlan(plan::PrintTarget(canvas, width, height, dpiX), corners);
+        });
 }
 
 // Opens the accuracy window, or brings it to the front. It follows the

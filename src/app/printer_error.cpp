@@ -15,3 +15,11 @@ PrinterError PrinterError::InvalidPrinter()
         QCoreApplication::translate("PrinterError", "Ausgewählter Drucker ist ungültig")
             .toStdString());
 }
+
+PrinterError PrinterError::ModuleMissing(const char* reason)
+{
+    return PrinterError(
+        QCoreApplication::translate("PrinterError", "Das Druckmodul lässt sich nicht laden (%1)")
+            .arg(QString::fromLocal8Bit(reason))
+            .toStdString());
+}

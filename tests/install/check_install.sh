@@ -17,6 +17,15 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 version=$(env -u DISPLAY "$prefix/bin/parzello" --version | sed -n 's/^Parzello //p')
 [ -n "$version" ] || fail "the installed program tells no version"
 
+# Printing is a module of its own, loaded on the first print from where the
+# program's run path points; the program itself needs no print library.
+dynamic=$(readelf -d "$prefix/bin/parzello")
+runpath=$(sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p' <<<"$dynamic")
+module="${runpath/\$ORIGIN/$prefix/bin}/libparzello_print.so"
+[ -f "$module" ] || fail "no print module at $module, where the program looks for it"
+! grep -q 'NEEDED.*\(PrintSupport\|libcups\)' <<<"$dynamic" \
+  || fail "the program loads the print libraries at start"
+
 entry="$prefix/share/applications/de.parzello.Parzello.desktop"
 desktop-file-validate "$entry" || fail "desktop entry does not validate"
 grep -qx 'Exec=parzello %f' "$entry" || fail "the entry must hand the program one file"
