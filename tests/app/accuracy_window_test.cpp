@@ -196,14 +196,24 @@ void AccuracyWindowTest::inputThatIsNoNumberIsNamedAndLeftOut()
 
 void AccuracyWindowTest::closedWindowCatchesUpWhenOpenedAgain()
 {
+    // Escape closes it as it closes a dialog; the main window stays.
     AccuracyWindow* window = openWindow();
-    window->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
+    window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window));
+    auto* field = window->findChild<QLineEdit*>(QStringLiteral("officialAreaEdit"));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Escape);
     QVERIFY(!window->isVisible());
+    QVERIFY(form_->isVisible());
+
     type("obened", QStringLiteral("30"));
     type("untened", QStringLiteral("30"));
     openWindow();
     QVERIFY(window->isVisible());
     QTRY_VERIFY2(report().contains(QStringLiteral("Fläche: 600,0")), qPrintable(report()));
+
+    window->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
+    QVERIFY(!window->isVisible());
 }
 
 void AccuracyWindowTest::helpStatesTheModel()

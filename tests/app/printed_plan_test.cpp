@@ -1,6 +1,7 @@
 #include "app/mainunit.h"
 #include "app/print_job.h"
 #include "controls/numeric_spin_edit.h"
+#include "support/cups_test_main.h"
 #include "support/main_form_fixture.h"
 #include "support/modal_box_watcher.h"
 #include "support/private_cups_scheduler.h"
@@ -314,19 +315,9 @@ void PrintedPlanTest::printsOnTheQueuesOwnPaper()
     QVERIFY(qAbs(areaLine.top() - (printable.top() + 2 * margin)) < tolerance);
 }
 
-// CUPS reads where its scheduler is only once, so the private one is set up
-// before the application and anything in it can ask for printers.
 int main(int argc, char* argv[])
 {
-    PrivateCupsScheduler scheduler;
-    scheduler.UseInThisProcess();
-    QApplication application(argc, argv);
-    if (const QString error = scheduler.Start(); !error.isEmpty()) {
-        qCritical("%s", qPrintable(error));
-        return 1;
-    }
-    PrintedPlanTest test(scheduler);
-    return QTest::qExec(&test, argc, argv);
+    return RunWithPrivateCupsScheduler<PrintedPlanTest>(argc, argv);
 }
 
 #include "printed_plan_test.moc"

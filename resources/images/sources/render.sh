@@ -17,7 +17,7 @@ render() {
 
 render illustration.svg 339 283 "$images/illustration.png"
 render illustration.svg 678 566 "$images/illustration@2x.png"
-for glyph in open save export; do
+for glyph in open save export accuracy; do
   render "$glyph.svg" 16 16 "$images/$glyph.png"
   render "$glyph.svg" 32 32 "$images/$glyph@2x.png"
 done
