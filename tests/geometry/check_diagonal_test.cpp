@@ -37,8 +37,8 @@ TEST(PredictDiagonal, GivesTheCalculatedDiagonalAndTheDistanceToTheExactCorner)
 }
 
 // The worked example checked with 28.30 m across from top left to bottom
-// right. Prediction: 28.2800 ± 0.03080 m, its shared tape part 0.006927 m
-// (see the propagation's worked example). The check, 29 started metres:
+// right. Prediction: 28.2800 ± 0.03080 m, of which the tape's shared error
+// gives 0.006927 m (see the propagation's worked example). The check, 29 started metres:
 // independent 0.010006 m, shared 0.0004·29/√3 = 0.006697 m, read off the
 // same tape, so the shared parts nearly cancel: 0.006697 − 0.006927 = −0.00023.
 // u² = (9.489e-4 − 0.006927²) + 0.010006² + 0.00023² = 0.0010010, u = 0.03164 m.
