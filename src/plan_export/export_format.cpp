@@ -2,8 +2,6 @@
 
 #include <QFileInfo>
 
-#include <array>
-
 namespace plan_export {
 
 std::optional<ExportFormat> FormatOfFileName(const QString& fileName)
