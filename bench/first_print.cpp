@@ -3,6 +3,8 @@
 // seconds, loading of the print module and its libraries included. Started
 // by the print benchmark once per measurement, since a process loads the
 // module only once.
+#include "german_offscreen.h"
+
 #include "app/mainunit.h"
 #include "support/child_of.h"
 #include "support/modal_box_watcher.h"
@@ -26,9 +28,7 @@ double ProcessorSeconds()
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    UseGermanOffscreen();
     QApplication application(argc, argv);
     TMainForm form;
     form.show();

@@ -1,3 +1,5 @@
+#include "german_offscreen.h"
+
 #include "app/mainunit.h"
 #include "app/print_job.h"
 #include "support/child_of.h"
@@ -99,9 +101,7 @@ void EmptyPage(benchmark::State& state)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    UseGermanOffscreen();
     PrivateCupsScheduler scheduler;
     scheduler.UseInThisProcess();
     QApplication application(argc, argv);

@@ -1,3 +1,4 @@
+#include "german_offscreen.h"
 #include "recorded_plan.h"
 
 #include "app/mainunit.h"
@@ -231,9 +232,7 @@ void ReplayAfterChange(benchmark::State& state, ScreenPlan& screen, bool drawsEx
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    UseGermanOffscreen();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
 

@@ -3,7 +3,8 @@
 namespace geometry {
 namespace {
 
-double& Field(Measurements& m, Reading reading)
+// One switch for reading and for writing: M is Measurements or its const.
+template <typename M> auto& Field(M& m, Reading reading)
 {
     switch (reading) {
     case Reading::Left:
@@ -28,8 +29,7 @@ double& Field(Measurements& m, Reading reading)
 
 double LengthOf(const Measurements& m, Reading reading)
 {
-    Measurements copy = m;
-    return Field(copy, reading);
+    return Field(m, reading);
 }
 
 Measurements WithLength(Measurements m, Reading reading, double length)
