@@ -1,5 +1,6 @@
 #include "geometry/uncertainty_propagation.h"
 
+#include "geometry/estimate.h"
 #include "geometry/plot_sensitivities.h"
 #include "geometry/variance_budget.h"
 
@@ -36,9 +37,13 @@ std::vector<AreaContribution> ContributionsOf(const VarianceBudget& budget)
     return contributions;
 }
 
+// A figure is shown rounded, with its 95 % range: all of that must stay
+// within the double range, not only the uncertainty itself (2u can leave it).
 bool Finite(const Estimate& e)
 {
-    return std::isfinite(e.value) && std::isfinite(e.uncertainty);
+    const RoundedEstimate shown = RoundForDisplay(e);
+    return std::isfinite(e.value) && std::isfinite(e.uncertainty) && std::isfinite(shown.value) &&
+           std::isfinite(shown.uncertainty) && std::isfinite(shown.expanded);
 }
 
 // Partial lengths near the smallest numbers, or a huge handling error, can

@@ -275,6 +275,19 @@ TEST(PropagateUncertainty, GivesAReasonWhereTheDerivativesDoNotExist)
     }
 }
 
+// Found by fuzzing: partial lengths near the smallest doubles and a tiny
+// handling error give an uncertainty just inside the double range, whose
+// 95 % range (2u) is not.
+TEST(PropagateUncertainty, ARangeBeyondTheDoubleRangeIsTooLarge)
+{
+    const Measurements m =
+        Plot(22, 21.25, 24, 19, 3.48686348371414e-310, 3.4885610803469e-310, 3.48750008245143e-310);
+    const TapeModel tape{TapeClass::II, 1.80092e-307};
+    const auto result = PropagateUncertainty(m, tape);
+    ASSERT_TRUE(std::holds_alternative<SetProblem>(result));
+    EXPECT_EQ(std::get<SetProblem>(result).reason, ProblemReason::TooLarge);
+}
+
 // Needles and odd sizes: whatever comes out is a number or a reason.
 TEST(PropagateUncertainty, NeverGivesNaN)
 {
