@@ -182,7 +182,7 @@ void TMainForm::PaintBox1Paint(QPainter& painter)
     painter.setBrush(Qt::white);
     const geometry::TPlanCorners corners = FindTopRightCorner();
 
-    plan::PainterCanvas canvas(painter);
+    plan::PainterCanvas canvas(painter, measuredTexts_);
     DrawPlan(plan::ScreenTarget(canvas, box.width(), box.height()), corners);
 }
 
@@ -203,7 +203,8 @@ void TMainForm::DurckBtnClick()
     LoadedPagePrinter().PrintPage(
         tr("Grundflächenberechnung"), [this](QPainter& page, int width, int height, int dpiX) {
             const geometry::TPlanCorners corners = FindTopRightCorner();
-            plan::PainterCanvas canvas(page);
+            plan::TextMetricsCache measured;
+            plan::PainterCanvas canvas(page, measured);
             DrawPlan(plan::PrintTarget(canvas, width, height, dpiX), corners);
         });
 }

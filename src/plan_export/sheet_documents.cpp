@@ -34,7 +34,8 @@ void DrawSheet(QPainter& painter, const plan::Paper& paper, int denominator,
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::white);
     painter.setPen(QPen(Qt::black, penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    plan::PainterCanvas canvas(painter);
+    plan::TextMetricsCache measured;
+    plan::PainterCanvas canvas(painter, measured);
     plan::DrawTrueScaleSheet(canvas, paper, denominator, plot, texts);
 }
 
