@@ -84,8 +84,9 @@ private:
     void DurckBtnClick();
     void OpenAccuracyWindow();
 
-    geometry::TPlanCorners FindTopRightCorner();
-    void DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners);
+    geometry::TPlanCorners FindTopRightCorner(const geometry::Measurements& sides);
+    void DrawPlan(const plan::TPlanTarget& target);
+    plan::PlanContent PlanContentOf(const geometry::Measurements& sides) const;
 
     void ConnectHandlers();
     void ConnectShortcuts();
