@@ -34,17 +34,16 @@ QPageSize PageSizeOf(plan::PaperSize size)
 void DrawSheet(QPainter& painter, const plan::Paper& paper, int denominator,
                const plan::TrueScalePlot& plot, const plan::SheetTexts& texts)
 {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::white);
-    painter.setPen(QPen(Qt::black, penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    plan::PainterCanvas canvas(painter);
+    PrepareSheetPainter(painter);
+    plan::TextMetricsCache measured;
+    plan::PainterCanvas canvas(painter, measured);
     plan::DrawTrueScaleSheet(canvas, paper, denominator, plot, texts);
 }
 
 } // namespace
 
-QByteArray PdfOfSheet(const plan::Paper& paper, int denominator, const plan::TrueScalePlot& plot,
-                      const plan::SheetTexts& texts)
+QByteArray PdfPage(const plan::Paper& paper, const QString& title,
+                   const std::function<void(QPainter&)>& draw)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -52,7 +51,7 @@ QByteArray PdfOfSheet(const plan::Paper& paper, int denominator, const plan::Tru
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Parzello"));
-        writer.setTitle(QString::fromStdString(plot.content.heading));
+        writer.setTitle(title);
         writer.setResolution(plan::sheetDotsPerInch);
         writer.setPageLayout(QPageLayout(PageSizeOf(paper.size),
                                          paper.orientation == plan::Orientation::Landscape
@@ -60,9 +59,23 @@ QByteArray PdfOfSheet(const plan::Paper& paper, int denominator, const plan::Tru
                                              : QPageLayout::Portrait,
                                          QMarginsF()));
         QPainter painter(&writer);
-        DrawSheet(painter, paper, denominator, plot, texts);
+        draw(painter);
     }
     return bytes;
+}
+
+void PrepareSheetPainter(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::white);
+    painter.setPen(QPen(Qt::black, penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+}
+
+QByteArray PdfOfSheet(const plan::Paper& paper, int denominator, const plan::TrueScalePlot& plot,
+                      const plan::SheetTexts& texts)
+{
+    return PdfPage(paper, QString::fromStdString(plot.content.heading),
+                   [&](QPainter& painter) { DrawSheet(painter, paper, denominator, plot, texts); });
 }
 
 QByteArray SvgOfSheet(const plan::Paper& paper, int denominator, const plan::TrueScalePlot& plot,

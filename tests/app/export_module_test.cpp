@@ -1,7 +1,7 @@
 #include "app/mainunit.h"
 #include "plan_export/plot_export.h"
 #include "support/child_of.h"
-#include "support/loaded_libraries.h"
+#include "support/loaded_library.h"
 #include "support/shown_main_form.h"
 #include "support/start_values.h"
 

@@ -1,6 +1,6 @@
 #include "app/mainunit.h"
 #include "support/child_of.h"
-#include "support/loaded_libraries.h"
+#include "support/loaded_library.h"
 #include "support/modal_box_watcher.h"
 #include "support/shown_main_form.h"
 
@@ -12,12 +12,11 @@
 
 namespace {
 
-const char* const printLibraries[] = {"libparzello_print.so", "libQt6PrintSupport", "libcups"};
+const char* const printLibraries[] = {"libparzello_print.so", "libcups"};
 
 } // namespace
 
-// Qt Print Support and CUPS come with the print module on the first print,
-// not with the window.
+// CUPS comes with the print module on the first print, not with the window.
 class PrintModuleTest : public QObject {
     Q_OBJECT
 

@@ -1,5 +1,5 @@
 #pragma once
 
 // Whether the process has loaded a library whose file name contains the
-// text, such as "libQt6Svg" or "/imageformats/".
+// given part, such as "libcups".
 bool IsLoaded(const char* library);
