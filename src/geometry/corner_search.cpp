@@ -50,8 +50,9 @@ CornerSearchResult SearchCorners(const Measurements& sides, double angle,
     // nothing either. The tolerance never rises (an accepted gap is at most the
     // tolerance, and rounding to double keeps that), so a partner beyond the
     // tolerance across when its run is reached fails the first test for the
-    // rest of the row. Those looked at get every test in scan order, so the
-    // same pairs are accepted in the same order.
+    // rest of the row, and so does every partner after the first one past the
+    // top-circle sample beyond the tolerance. Those looked at get every test in
+    // scan order, so the same pairs are accepted in the same order.
     // The search runs right after drawing code; see ClearUpperVectorHalves.
     ClearUpperVectorHalves();
     double tolerance = startTolerance;
@@ -59,11 +60,14 @@ CornerSearchResult SearchCorners(const Measurements& sides, double angle,
         const double topX = top.X[j];
         const double topY = top.Y[j];
         for (const PartnerRun& run : runs) {
-            for (const TPlanPoint& partner : run.WithinAcross(topX, tolerance)) {
+            for (const TPlanPoint& partner : run.FromWithinAcross(topX, tolerance)) {
                 // Strict comparisons: a pair as good as the last accepted one
                 // is accepted again, so the last equally good pair wins.
-                if (GapExceeds(topX, partner.X, tolerance))
+                if (GapExceeds(topX, partner.X, tolerance)) {
+                    if (run.Past(topX, partner.X))
+                        break;
                     continue;
+                }
                 if (GapExceeds(topY, partner.Y, tolerance))
                     continue;
                 tolerance = static_cast<double>(SampleGap(topX, partner.X));

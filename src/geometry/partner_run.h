@@ -14,9 +14,16 @@ class PartnerRun {
 public:
     PartnerRun(std::span<const TPlanPoint> partners, bool rising);
 
-    // The partners whose horizontal gap to x does not exceed the tolerance
-    // (GapExceeds decides), in their scan order: exactly those, no more.
-    std::span<const TPlanPoint> WithinAcross(double x, double tolerance) const;
+    // The partners from the first one that does not lie before x beyond the
+    // tolerance across (GapExceeds decides) to the end of the run. Along the
+    // run the horizontal gap to x falls until the run passes x and rises after
+    // it, also once rounded, since rounding keeps order: so the partners within
+    // the tolerance come first, and after the first one past x beyond the
+    // tolerance none is within it.
+    std::span<const TPlanPoint> FromWithinAcross(double x, double tolerance) const;
+
+    // Whether a partner X lies beyond x in the run's direction.
+    bool Past(double x, double partnerX) const { return rising_ ? partnerX > x : partnerX < x; }
 
     std::span<const TPlanPoint> Partners() const { return partners_; }
     bool Rising() const { return rising_; }

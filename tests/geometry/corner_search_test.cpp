@@ -220,12 +220,18 @@ std::vector<NamedPlot> PlotsOfEveryKind()
     // tests at first, lengths so large that few pairs come within 1000 m,
     // and plots whose right circle is so small beside its distance from the
     // origin that its samples share a handful of X values, so that a window
-    // covers long stretches of equal X.
+    // covers long stretches of equal X; and such a right circle far right of
+    // a top circle around the origin, where the gap must be rounded to become
+    // the tolerance: a partner of the same X then lies beyond the tolerance,
+    // and the next one, closer across, within it again.
     std::uniform_real_distribution<double> tiny(1e-9, 1e-6);
     std::uniform_real_distribution<double> huge(1e4, 1e7);
     std::uniform_real_distribution<double> farBottom(1e5, 1e7);
     std::uniform_real_distribution<double> crumb(1e-11, 1e-9);
     std::uniform_real_distribution<double> nearby(-0.5, 0.5);
+    std::uniform_real_distribution<double> speck(1e-15, 3e-14);
+    std::uniform_real_distribution<double> unitTop(1.0, 1.5);
+    std::uniform_real_distribution<double> fewMetres(3.0, 7.0);
     for (int n = 0; n < 40; ++n) {
         plots.push_back({"every digit " + std::to_string(n),
                          Sides(length(random), length(random), length(random), length(random)),
@@ -242,6 +248,9 @@ std::vector<NamedPlot> PlotsOfEveryKind()
         plots.push_back(
             {"right circle of equal X " + std::to_string(n),
              Sides(left, crumb(random), bottom - std::cos(a) * left + nearby(random), bottom), a});
+        plots.push_back({"gap rounded to the tolerance " + std::to_string(n),
+                         Sides(0, speck(random), unitTop(random), fewMetres(random)),
+                         angle(random)});
     }
     return plots;
 }

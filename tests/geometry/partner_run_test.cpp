@@ -84,12 +84,18 @@ std::vector<const TPlanPoint*> WithinAcrossOneByOne(const PartnerRun& run, doubl
     return within;
 }
 
-std::vector<const TPlanPoint*> Addresses(std::span<const TPlanPoint> partners)
+// The partners a scan of the run looks at as the corner search does: from
+// the start FromWithinAcross gives, until the first partner past x beyond
+// the tolerance.
+std::vector<const TPlanPoint*> LookedAt(const PartnerRun& run, double x, double tolerance)
 {
-    std::vector<const TPlanPoint*> addresses;
-    for (const TPlanPoint& partner : partners)
-        addresses.push_back(&partner);
-    return addresses;
+    std::vector<const TPlanPoint*> looked;
+    for (const TPlanPoint& partner : run.FromWithinAcross(x, tolerance)) {
+        if (GapExceeds(x, partner.X, tolerance) && run.Past(x, partner.X))
+            break;
+        looked.push_back(&partner);
+    }
+    return looked;
 }
 
 struct WindowCase {
@@ -136,7 +142,7 @@ std::vector<double> ProbesAround(const std::vector<double>& xs, double tolerance
     return probes;
 }
 
-TEST(PartnerRun, FindsExactlyThePartnersWithinTheToleranceAcross)
+TEST(PartnerRun, AScanLooksAtExactlyThePartnersWithinTheToleranceAcross)
 {
     for (const WindowCase& c : windowCases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +154,7 @@ TEST(PartnerRun, FindsExactlyThePartnersWithinTheToleranceAcross)
             for (const double x : ProbesAround(c.xs, tolerance)) {
                 SCOPED_TRACE(testing::Message()
                              << std::hexfloat << "x " << x << ", tolerance " << tolerance);
-                EXPECT_EQ(Addresses(runs.front().WithinAcross(x, tolerance)),
+                EXPECT_EQ(LookedAt(runs.front(), x, tolerance),
                           WithinAcrossOneByOne(runs.front(), x, tolerance));
             }
     }
@@ -157,7 +163,7 @@ TEST(PartnerRun, FindsExactlyThePartnersWithinTheToleranceAcross)
 TEST(PartnerRun, AnEmptyRunHasNothingWithinAcross)
 {
     const PartnerRun empty({}, true);
-    EXPECT_TRUE(empty.WithinAcross(0.0, 1000.0).empty());
+    EXPECT_TRUE(empty.FromWithinAcross(0.0, 1000.0).empty());
 }
 
 } // namespace
