@@ -29,11 +29,14 @@ plan::RecordingCanvas::TextMeasure MeasureOn(const QPaintDevice& device)
     };
 }
 
-RecordedPlan Prepare(const plan::RecordingCanvas& recording, QSize size,
-                     const QPaintDevice& device)
+RecordedPlan Prepare(const plan::RecordingCanvas& recording, const QPaintDevice& device)
 {
     RecordedPlan plan;
-    plan.size = size;
+    for (const plan::RecordingCanvas::Rectangle& fill : recording.Rectangles())
+        plan.fills.push_back(
+            {QRect(fill.topLeft.X, fill.topLeft.Y, fill.bottomRight.X - fill.topLeft.X,
+                   fill.bottomRight.Y - fill.topLeft.Y),
+             ColorOf(fill.color)});
     for (const plan::RecordingCanvas::Line& line : recording.Lines())
         plan.lines.push_back(
             {QLine(line.from.X, line.from.Y, line.to.X, line.to.Y), ColorOf(line.color)});
@@ -51,9 +54,12 @@ RecordedPlan Prepare(const plan::RecordingCanvas& recording, QSize size,
 
 void Replay(QPainter& painter, const RecordedPlan& plan)
 {
-    painter.fillRect(QRect(QPoint(0, 0), plan.size), Qt::white);
+    for (const RecordedPlan::Fill& fill : plan.fills)
+        painter.fillRect(fill.box, fill.color);
+    QPen pen = painter.pen();
     for (const RecordedPlan::Line& line : plan.lines) {
-        painter.setPen(line.color);
+        pen.setColor(line.color);
+        painter.setPen(pen);
         painter.drawLine(line.line);
     }
     for (const RecordedPlan::Text& text : plan.texts) {

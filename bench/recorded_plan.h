@@ -7,7 +7,6 @@
 #include <QLine>
 #include <QPoint>
 #include <QRect>
-#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -19,6 +18,10 @@ class QPainter;
 // nothing left to search, lay out or measure: drawing it again is the floor
 // of drawing that plan.
 struct RecordedPlan {
+    struct Fill {
+        QRect box;
+        QColor color;
+    };
     struct Line {
         QLine line;
         QColor color;
@@ -31,7 +34,7 @@ struct RecordedPlan {
         QPoint baseline;
     };
 
-    QSize size;
+    std::vector<Fill> fills;
     std::vector<Line> lines;
     std::vector<Text> texts;
 };
@@ -40,9 +43,10 @@ struct RecordedPlan {
 // them on that device.
 plan::RecordingCanvas::TextMeasure MeasureOn(const QPaintDevice& device);
 
-// The recording of a plan on a box of that size, measured on that device.
-RecordedPlan Prepare(const plan::RecordingCanvas& recording, QSize size,
-                     const QPaintDevice& device);
+// The recording of a plan, measured on that device.
+RecordedPlan Prepare(const plan::RecordingCanvas& recording, const QPaintDevice& device);
 
-// The white box, the lines and the texts, as the painter canvas draws them.
+// The fills, the lines in the painter's pen and the texts on white boxes, as
+// the painter canvas draws them. Texts come last, as they do on the canvas,
+// and nothing else overlaps.
 void Replay(QPainter& painter, const RecordedPlan& plan);

@@ -123,11 +123,15 @@ public:
         const QImage device = BoxImage(size);
         for (int state : {1, 0}) {
             ChangeLength(state);
-            plans_[state] = Prepare(RecordPlan(form_, size, device), size, device);
+            plans_[state] = Prepare(RecordPlan(form_, size, device), device);
             drawsExactCorner_[state] = DrawsTheExactCorner(form_);
         }
         replay_.setFixedSize(size);
-        replay_.setPaintHandler([this](QPainter& painter) { Replay(painter, plans_[state_]); });
+        replay_.setPaintHandler([this](QPainter& painter) {
+            // The white the window fills its paint box with before the plan.
+            painter.fillRect(QRect(QPoint(0, 0), size_), Qt::white);
+            Replay(painter, plans_[state_]);
+        });
     }
 
     QImage NewImage() const { return BoxImage(size_); }

@@ -2,8 +2,6 @@
 #include "app/page_printer.h"
 #include "app/print_job.h"
 
-#include <QPrinterInfo>
-
 namespace {
 
 class CupsPagePrinter : public PagePrinter {
@@ -17,10 +15,7 @@ public:
 
     std::optional<QPageLayout> DefaultPageLayout() override
     {
-        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-        if (printer.isNull())
-            return std::nullopt;
-        return CupsQueue(printer.printerName()).DefaultPageLayout();
+        return CupsQueue().DefaultPageLayout();
     }
 };
 

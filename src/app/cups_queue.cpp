@@ -40,12 +40,9 @@ bool TurnsThePage(const char* option)
 
 } // namespace
 
-CupsQueue::CupsQueue(const QString& destinationName)
+CupsQueue::CupsQueue()
+    : destination_(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr))
 {
-    const QByteArray queue = destinationName.section(u'/', 0, 0).toUtf8();
-    const QByteArray instance = destinationName.section(u'/', 1).toUtf8();
-    destination_.reset(cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                                        instance.isEmpty() ? nullptr : instance.constData()));
     if (destination_)
         info_.reset(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination_.get()));
 }

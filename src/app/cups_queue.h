@@ -14,10 +14,14 @@
 // goes to a file, and even its CUPS engine starts every queue on A4.
 class CupsQueue {
 public:
-    // A destination named "queue/instance" is an instance of the queue with
-    // options of its own. A queue the scheduler does not know answers with
-    // nothing and takes no job.
-    explicit CupsQueue(const QString& destinationName);
+    // The queue the user prints to unless told otherwise: the one LPDEST or
+    // PRINTER names, else the user's own default (lpoptions), else the
+    // scheduler's; it may be an instance of a queue with options of its own.
+    // Where none is set or the scheduler does not know it, the queue does not
+    // exist: it answers with nothing and takes no job.
+    CupsQueue();
+
+    bool Exists() const { return destination_ != nullptr; }
 
     // The resolution across, in dots per inch; 0 when the queue does not say
     // (a queue without a driver).

@@ -9,7 +9,7 @@
 class QPainter;
 
 // Prints one page on the system's default printer, and tells its paper. The
-// window sees only this; the print job behind it, with Qt Print Support and CUPS, lives in a
+// window sees only this; the print job behind it, with CUPS and its libraries, lives in a
 // module of its own that is loaded on the first print (see print_module.h).
 class PagePrinter {
 public:

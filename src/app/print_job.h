@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/cups_queue.h"
+
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -12,7 +13,9 @@
 // and handed to CUPS only when it is complete: Qt's own CUPS engine can
 // neither abort a page once begun nor tell when the scheduler refuses it, so
 // a job that fails half-way would print a broken page and a refused one
-// would vanish without a word.
+// would vanish without a word. Since the queue's paper and resolution come
+// from CUPS too, Qt's PDF writer is all the job needs of Qt: Qt Print Support
+// and its CUPS plugin would only ask the scheduler the same once more.
 class PrintJob {
 public:
     // Starts the job and its page. Throws PrinterError when no default
@@ -29,9 +32,9 @@ public:
     // top-left corner.
     QPainter& Page() { return page_; }
     // The printable area in dots.
-    int PageWidth() const { return printer_.width(); }
-    int PageHeight() const { return printer_.height(); }
-    int DotsPerInchX() const { return printer_.logicalDpiX(); }
+    int PageWidth() const { return writer_.width(); }
+    int PageHeight() const { return writer_.height(); }
+    int DotsPerInchX() const { return writer_.logicalDpiX(); }
 
     // Ends the page and hands the job to the printer. Throws PrinterError
     // when the printer does not take it.
@@ -39,9 +42,10 @@ public:
 
 private:
     QString title_;
-    QPrinterInfo destination_;
+    CupsQueue queue_;
     QTemporaryDir folder_;
-    QPrinter printer_;
-    // Declared last, so that it ends before the printer and the folder go.
+    QString file_;
+    QPdfWriter writer_;
+    // Declared last, so that it ends before the writer and the folder go.
     QPainter page_;
 };

@@ -17,7 +17,12 @@ PagePrinter& LoadedPagePrinter()
     static PagePrinter* printer = nullptr;
     if (printer != nullptr)
         return *printer;
-    void* module = dlopen(moduleName, RTLD_NOW | RTLD_LOCAL);
+    // Functions are bound on their first call, as in any program, wherever a
+    // library allows it: of Kerberos and GMP, which come with CUPS, a print
+    // calls next to nothing, and binding all their functions up front was a
+    // quarter of the loading. The module's own symbols are all found when it
+    // is linked.
+    void* module = dlopen(moduleName, RTLD_LAZY | RTLD_LOCAL);
     if (module == nullptr)
         throw PrinterError::ModuleMissing(dlerror());
     using Entry = PagePrinter& (*)();

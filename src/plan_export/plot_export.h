@@ -52,6 +52,8 @@ public:
 
     // The N of the scale 1:N; 0 for DXF, which is drawn in metres.
     int ScaleDenominator() const { return denominator_; }
+    // The plot as the sheet draws it, its area line worded.
+    const plan::TrueScalePlot& Plot() const { return plot_; }
 
 private:
     PlotExport(ExportSettings settings, plan::TrueScalePlot plot, int denominator);

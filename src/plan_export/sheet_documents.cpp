@@ -31,17 +31,15 @@ QPageSize PageSizeOf(plan::PaperSize size)
 void DrawSheet(QPainter& painter, const plan::Paper& paper, int denominator,
                const plan::TrueScalePlot& plot, const plan::SheetTexts& texts)
 {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::white);
-    painter.setPen(QPen(Qt::black, penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    PrepareSheetPainter(painter);
     plan::PainterCanvas canvas(painter);
     plan::DrawTrueScaleSheet(canvas, paper, denominator, plot, texts);
 }
 
 } // namespace
 
-QByteArray PdfOfSheet(const plan::Paper& paper, int denominator, const plan::TrueScalePlot& plot,
-                      const plan::SheetTexts& texts)
+QByteArray PdfPage(const plan::Paper& paper, const QString& title,
+                   const std::function<void(QPainter&)>& draw)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -49,7 +47,7 @@ QByteArray PdfOfSheet(const plan::Paper& paper, int denominator, const plan::Tru
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Parzello"));
-        writer.setTitle(QString::fromStdString(plot.content.heading));
+        writer.setTitle(title);
         writer.setResolution(plan::sheetDotsPerInch);
         writer.setPageLayout(QPageLayout(PageSizeOf(paper.size),
                                          paper.orientation == plan::Orientation::Landscape
@@ -57,9 +55,23 @@ QByteArray PdfOfSheet(const plan::Paper& paper, int denominator, const plan::Tru
                                              : QPageLayout::Portrait,
                                          QMarginsF()));
         QPainter painter(&writer);
-        DrawSheet(painter, paper, denominator, plot, texts);
+        draw(painter);
     }
     return bytes;
+}
+
+void PrepareSheetPainter(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::white);
+    painter.setPen(QPen(Qt::black, penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+}
+
+QByteArray PdfOfSheet(const plan::Paper& paper, int denominator, const plan::TrueScalePlot& plot,
+                      const plan::SheetTexts& texts)
+{
+    return PdfPage(paper, QString::fromStdString(plot.content.heading),
+                   [&](QPainter& painter) { DrawSheet(painter, paper, denominator, plot, texts); });
 }
 
 QByteArray SvgOfSheet(const plan::Paper& paper, int denominator, const plan::TrueScalePlot& plot,

@@ -7,7 +7,20 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QPainter;
+
 namespace plan_export {
+
+// One PDF page of the paper without margins, at the sheet's resolution, with
+// what draw paints on it.
+QByteArray PdfPage(const plan::Paper& paper, const QString& title,
+                   const std::function<void(QPainter&)>& draw);
+
+// The painter as the sheet is drawn with: antialiased, a thin black pen for
+// the lines and a white brush behind the texts.
+void PrepareSheetPainter(QPainter& painter);
 
 // The sheet as one PDF page of the paper, with its fonts embedded.
 QByteArray PdfOfSheet(const plan::Paper& paper, int denominator, const plan::TrueScalePlot& plot,

@@ -1,5 +1,6 @@
 #include "app/mainunit.h"
 #include "support/child_of.h"
+#include "support/loaded_library.h"
 #include "support/modal_box_watcher.h"
 #include "support/shown_main_form.h"
 
@@ -9,40 +10,13 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <link.h>
-
-#include <string>
-#include <vector>
-
 namespace {
 
-// The file names of every library the process has loaded so far.
-std::vector<std::string> LoadedLibraries()
-{
-    std::vector<std::string> names;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* list) {
-            static_cast<std::vector<std::string>*>(list)->emplace_back(info->dlpi_name);
-            return 0;
-        },
-        &names);
-    return names;
-}
-
-const char* const printLibraries[] = {"libparzello_print.so", "libQt6PrintSupport", "libcups"};
-
-bool Loaded(const char* library)
-{
-    for (const std::string& name : LoadedLibraries())
-        if (name.find(library) != std::string::npos)
-            return true;
-    return false;
-}
+const char* const printLibraries[] = {"libparzello_print.so", "libcups"};
 
 } // namespace
 
-// Qt Print Support and CUPS come with the print module on the first print,
-// not with the window.
+// CUPS comes with the print module on the first print, not with the window.
 class PrintModuleTest : public QObject {
     Q_OBJECT
 
@@ -59,14 +33,14 @@ void PrintModuleTest::printLibrariesLoadOnTheFirstPrint()
     ChildOf<QTabWidget>(*form, "PageControl1")->setCurrentIndex(1);
     QTest::qWait(50);
     for (const char* library : printLibraries)
-        QVERIFY2(!Loaded(library), library);
+        QVERIFY2(!IsLoaded(library), library);
 
     ModalBoxWatcher watcher;
     ChildOf<QPushButton>(*form, "DurckBtn")->click();
     QCOMPARE(watcher.takeOnlyBox().text,
              QStringLiteral("Zur Zeit ist kein Standard-Drucker gewählt."));
     for (const char* library : printLibraries)
-        QVERIFY2(Loaded(library), library);
+        QVERIFY2(IsLoaded(library), library);
 }
 
 QTEST_MAIN(PrintModuleTest)

@@ -2,6 +2,7 @@
 #include "app/print_job.h"
 #include "controls/numeric_spin_edit.h"
 #include "support/cups_test_main.h"
+#include "support/loaded_library.h"
 #include "support/main_form_fixture.h"
 #include "support/modal_box_watcher.h"
 #include "support/private_cups_scheduler.h"
@@ -56,7 +57,10 @@ private slots:
     void anErrorOnThePagePrintsNothing();
     void aQueueThatRefusesTheJobIsReported();
     void withoutADefaultPrinterTheWindowStaysAsItWas();
+    void drawsAtThePrintersOwnResolution_data();
     void drawsAtThePrintersOwnResolution();
+    void printsWithQtsPdfWriterAlone();
+    void printsOnTheQueueTheUserChose();
     void aFoldedSearchPrintsTheExactCorner();
     void printsOnTheQueuesOwnPaper_data();
     void printsOnTheQueuesOwnPaper();
@@ -204,17 +208,44 @@ void PrintedPlanTest::withoutADefaultPrinterTheWindowStaysAsItWas()
     expectTheNextPrintAsTheOnlyNewJob(0);
 }
 
+void PrintedPlanTest::drawsAtThePrintersOwnResolution_data()
+{
+    // Empty for a queue without a driver, which takes the PDF as it is.
+    QTest::addColumn<QString>("ppd");
+    QTest::addColumn<int>("dotsPerInch");
+    QTest::newRow("600 dots per inch") << QStringLiteral(PRINTER_600_DPI_PPD) << 600;
+    QTest::newRow("a queue without a driver, in high resolution") << QString() << 1200;
+}
+
 void PrintedPlanTest::drawsAtThePrintersOwnResolution()
 {
-    const QString queue600 = QStringLiteral("Parzello600");
-    QVERIFY(scheduler_.AddQueue(queue600, QStringLiteral(PRINTER_600_DPI_PPD)));
-    QVERIFY(scheduler_.SetDefaultQueue(queue600));
+    QFETCH(QString, ppd);
+    QFETCH(int, dotsPerInch);
+    const QString resolutionQueue = QStringLiteral("ParzelloResolution");
+    QVERIFY(ppd.isEmpty() ? scheduler_.AddQueue(resolutionQueue)
+                          : scheduler_.AddQueue(resolutionQueue, ppd));
+    QVERIFY(scheduler_.SetDefaultQueue(resolutionQueue));
     {
         PrintJob job(QStringLiteral("Grundflächenberechnung"));
-        QCOMPARE(job.DotsPerInchX(), 600);
-        QCOMPARE(job.Page().device()->logicalDpiY(), 600);
+        QCOMPARE(job.DotsPerInchX(), dotsPerInch);
+        QCOMPARE(job.Page().device()->logicalDpiY(), dotsPerInch);
     }
+    QVERIFY(scheduler_.RemoveQueue(resolutionQueue));
     QVERIFY(scheduler_.SetDefaultQueue(queue));
+}
+
+// The queue's paper and resolution come from CUPS, so the job needs no more
+// of Qt than its PDF writer: Qt Print Support and its CUPS plugin would ask
+// the scheduler everything once more on every print.
+void PrintedPlanTest::printsWithQtsPdfWriterAlone()
+{
+    const qsizetype jobsBefore = scheduler_.CompletedJobs().size();
+    child<QPushButton>("DurckBtn")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(scheduler_.CompletedJobs().size(), jobsBefore + 1, jobTimeoutMs);
+    QVERIFY(boxes_->boxes().isEmpty());
+    QVERIFY(IsLoaded("libcups"));
+    QVERIFY(!IsLoaded("libQt6PrintSupport"));
+    QVERIFY(!IsLoaded("libcupsprintersupport"));
 }
 
 // The sampled search folds this plot's corner inwards, to (6.46; -6.46);
@@ -238,6 +269,23 @@ void PrintedPlanTest::aFoldedSearchPrintsTheExactCorner()
     const double outwards = 5 / std::sqrt(2.0);
     QVERIFY(std::abs(form_->CornerX() - (10 + outwards)) < 0.02);
     QVERIFY(std::abs(form_->CornerY() - (-10 - outwards)) < 0.02);
+}
+
+// The user's own choice of queue (LPDEST) comes before the scheduler's
+// default.
+void PrintedPlanTest::printsOnTheQueueTheUserChose()
+{
+    const QString chosen = QStringLiteral("ParzelloChosen");
+    QVERIFY(scheduler_.AddQueue(chosen));
+    const qsizetype jobsBefore = scheduler_.CompletedJobs().size();
+    qputenv("LPDEST", chosen.toUtf8());
+    child<QPushButton>("DurckBtn")->click();
+    qunsetenv("LPDEST");
+    QTRY_COMPARE_WITH_TIMEOUT(scheduler_.CompletedJobs().size(), jobsBefore + 1, jobTimeoutMs);
+    QVERIFY(boxes_->boxes().isEmpty());
+    const QString printedOn = scheduler_.CompletedJobs().last().queue;
+    QVERIFY(scheduler_.RemoveQueue(chosen));
+    QCOMPARE(printedOn, chosen);
 }
 
 void PrintedPlanTest::printsOnTheQueuesOwnPaper_data()

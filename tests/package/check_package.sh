@@ -43,9 +43,11 @@ field() { dpkg-deb -f "$package" "$1"; }
 [ "$(field Architecture)" = amd64 ] || fail "the package is for $(field Architecture)"
 # dpkg-shlibdeps found the libraries; the platform plugins that Qt loads by
 # name are named by hand.
-for dependency in libqt6widgets6 libqt6printsupport6 libcups2 libc6 qt6-qpa-plugins; do
+for dependency in libqt6widgets6 libcups2 libc6 qt6-qpa-plugins; do
   field Depends | grep -q "\b$dependency\b" || fail "the package does not depend on $dependency"
 done
+# The print job writes its PDF with Qt's GUI library and asks CUPS itself.
+! field Depends | grep -q "\blibqt6printsupport6\b" || fail "the package depends on Qt Print Support"
 # Debian's triggers update menus, icons and file types: no maintainer script.
 dpkg-deb --ctrl-tarfile "$package" | tar -t | sed 's|^\./||' | grep -v '^$' | sort >"$scratch/control"
 [ "$(tr '\n' ' ' <"$scratch/control")" = "control md5sums " ] \

@@ -161,7 +161,8 @@ QList<PrivateCupsScheduler::Job> PrivateCupsScheduler::CompletedJobs() const
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_COMPLETED);
     QList<Job> completed;
     for (int i = 0; i < count; ++i)
-        completed.append({jobs[i].id, QString::fromUtf8(jobs[i].title)});
+        completed.append(
+            {jobs[i].id, QString::fromUtf8(jobs[i].title), QString::fromUtf8(jobs[i].dest)});
     cupsFreeJobs(count, jobs);
     std::sort(completed.begin(), completed.end(),
               [](const Job& a, const Job& b) { return a.id < b.id; });

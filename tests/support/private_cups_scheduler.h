@@ -48,6 +48,7 @@ public:
         int id = 0;
         // The name the job was given, as the queue shows it.
         QString name;
+        QString queue;
     };
     // The jobs printed to the end, oldest first.
     QList<Job> CompletedJobs() const;
