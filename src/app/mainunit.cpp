@@ -180,10 +180,8 @@ void TMainForm::PaintBox1Paint(QPainter& painter)
     painter.fillRect(box, Qt::white);
     // The labels are filled with the brush, so they hide the lines beneath.
     painter.setBrush(Qt::white);
-    const geometry::TPlanCorners corners = FindTopRightCorner();
-
-    plan::PainterCanvas canvas(painter);
-    DrawPlan(plan::ScreenTarget(canvas, box.width(), box.height()), corners);
+    plan::PainterCanvas canvas(painter, measuredTexts_);
+    DrawPlan(plan::ScreenTarget(canvas, box.width(), box.height()));
 }
 
 void TMainForm::ShowDiagonalClick()
@@ -202,9 +200,9 @@ void TMainForm::DurckBtnClick()
 {
     LoadedPagePrinter().PrintPage(
         tr("Grundflächenberechnung"), [this](QPainter& page, int width, int height, int dpiX) {
-            const geometry::TPlanCorners corners = FindTopRightCorner();
-            plan::PainterCanvas canvas(page);
-            DrawPlan(plan::PrintTarget(canvas, width, height, dpiX), corners);
+            plan::TextMetricsCache measured;
+            plan::PainterCanvas canvas(page, measured);
+            DrawPlan(plan::PrintTarget(canvas, width, height, dpiX));
         });
 }
 
@@ -232,7 +230,7 @@ void TMainForm::RedrawPlan()
     if (ui->PaintBox1->isVisible())
         ui->PaintBox1->repaint();
     else
-        ReportPlanError(ErrorMessageOf([this] { FindTopRightCorner(); }));
+        ReportPlanError(ErrorMessageOf([this] { FindTopRightCorner(ReadMeasurements()); }));
 }
 
 // A plan that fails to draw fails again on the repaint that closing its error
@@ -252,24 +250,32 @@ void TMainForm::ReportPlanError(const std::optional<QString>& error)
         Qt::QueuedConnection);
 }
 
-geometry::TPlanCorners TMainForm::FindTopRightCorner()
+geometry::TPlanCorners TMainForm::FindTopRightCorner(const geometry::Measurements& sides)
 {
     FCornerX = geometry::cornerNotFound.X;
     FCornerY = geometry::cornerNotFound.Y;
-    const geometry::TPlanCorners corners = FCornerCache->Choose(ReadMeasurements(), FAngle).drawn;
+    const geometry::TPlanCorners corners = FCornerCache->Choose(sides, FAngle).drawn;
     FCornerX = corners.TopRight.X;
     FCornerY = corners.TopRight.Y;
     return corners;
 }
 
-void TMainForm::DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners)
+// The search and the labels take the inputs as one reading: each input
+// parses its text anew whenever it is read.
+void TMainForm::DrawPlan(const plan::TPlanTarget& target)
 {
-    plan::DrawPlan(target, corners, CurrentPlanContent());
+    const geometry::Measurements sides = ReadMeasurements();
+    const geometry::TPlanCorners corners = FindTopRightCorner(sides);
+    plan::DrawPlan(target, corners, PlanContentOf(sides));
 }
 
 plan::PlanContent TMainForm::CurrentPlanContent() const
 {
-    const geometry::Measurements sides = ReadMeasurements();
+    return PlanContentOf(ReadMeasurements());
+}
+
+plan::PlanContent TMainForm::PlanContentOf(const geometry::Measurements& sides) const
+{
     plan::PlanContent content;
     content.left = sides.left;
     content.bottom = sides.bottom;

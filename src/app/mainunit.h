@@ -4,6 +4,7 @@
 #include "geometry/plan_corners.h"
 #include "geometry/whole_degree_tables.h"
 #include "plan/plan_content.h"
+#include "plan/text_metrics_cache.h"
 
 #include <QMainWindow>
 
@@ -83,8 +84,9 @@ private:
     void DurckBtnClick();
     void OpenAccuracyWindow();
 
-    geometry::TPlanCorners FindTopRightCorner();
-    void DrawPlan(const plan::TPlanTarget& target, const geometry::TPlanCorners& corners);
+    geometry::TPlanCorners FindTopRightCorner(const geometry::Measurements& sides);
+    void DrawPlan(const plan::TPlanTarget& target);
+    plan::PlanContent PlanContentOf(const geometry::Measurements& sides) const;
 
     void ConnectHandlers();
     void ConnectShortcuts();
@@ -119,6 +121,9 @@ private:
     // The corners of the last paint or print, searched again only when a
     // side or the angle has changed; made with the tables.
     std::optional<geometry::CornerCache> FCornerCache;
+
+    // The plan's texts as measured on the screen, kept for the repaints.
+    plan::TextMetricsCache measuredTexts_;
 
     // The plan's label font, the one that FontDialog1 holds; the dialog is
     // never opened, so it never changes.

@@ -21,8 +21,9 @@ QString ToQString(const std::string& text)
 
 } // namespace
 
-PainterCanvas::PainterCanvas(QPainter& painter)
-    : painter_(painter), pixelsPerInch_(painter.device()->logicalDpiY())
+PainterCanvas::PainterCanvas(QPainter& painter, TextMetricsCache& measured)
+    : painter_(painter), measured_(measured), dotsPerInchX_(painter.device()->logicalDpiX()),
+      pixelsPerInch_(painter.device()->logicalDpiY())
 {
     font_.pixelsPerInch = pixelsPerInch_;
 }
@@ -64,8 +65,7 @@ void PainterCanvas::SetFontSize(int points)
 void PainterCanvas::UseFont(const FontDescription& font)
 {
     font_ = font;
-    measuredText_.clear();
-    measuredWidth_ = 0;
+    fontAssigned_ = true;
     QFont qfont(ToQString(font.face));
     // A pixel size is the height of the letters without the space above
     // them, the same measure as the description's.
@@ -75,9 +75,8 @@ void PainterCanvas::UseFont(const FontDescription& font)
 
 void PainterCanvas::TextOut(int x, int y, const std::string& text)
 {
-    const QString qtext = ToQString(text);
-    const QFontMetrics metrics = painter_.fontMetrics();
-    const QRect box(x, y, TextWidth(text), metrics.height());
+    const TextMetrics metrics = Measured(text);
+    const QRect box(x, y, metrics.width, metrics.lineHeight);
     // A text wholly outside the device is cut off anyway; leaving it out
     // keeps far-off coordinates away from the text engine's narrower range.
     if (!box.intersects(painter_.window()))
@@ -85,23 +84,31 @@ void PainterCanvas::TextOut(int x, int y, const std::string& text)
     painter_.fillRect(box, painter_.brush().color());
     const QPen linePen = painter_.pen();
     painter_.setPen(ToQColor(font_.color));
-    painter_.drawText(x, y + metrics.ascent(), qtext);
+    painter_.drawText(x, y + metrics.ascent, ToQString(text));
     painter_.setPen(linePen);
 }
 
 int PainterCanvas::TextWidth(const std::string& text) const
 {
-    if (text != measuredText_) {
-        measuredWidth_ = painter_.fontMetrics().horizontalAdvance(ToQString(text));
-        measuredText_ = text;
-    }
-    return measuredWidth_;
+    return Measured(text).width;
 }
 
-int PainterCanvas::TextHeight(const std::string&) const
+int PainterCanvas::TextHeight(const std::string& text) const
 {
     // Like every line of the font, whatever the text: ascent plus descent.
-    return painter_.fontMetrics().height();
+    return Measured(text).lineHeight;
+}
+
+TextMetrics PainterCanvas::Measured(const std::string& text) const
+{
+    const auto measure = [this, &text] {
+        const QFontMetrics metrics = painter_.fontMetrics();
+        return TextMetrics{metrics.horizontalAdvance(ToQString(text)), metrics.height(),
+                           metrics.ascent()};
+    };
+    if (!fontAssigned_)
+        return measure();
+    return measured_.Find({font_, dotsPerInchX_, pixelsPerInch_, text}, measure);
 }
 
 } // namespace plan

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "plan/canvas.h"
+#include "plan/text_metrics.h"
+#include "plan/text_metrics_cache.h"
 
 #include <QFont>
 #include <QPoint>
@@ -14,11 +16,13 @@ namespace plan {
 // The plan's canvas on anything a QPainter paints: a widget, an image or a
 // printer page. Device units are the paint device's pixels or dots, and font
 // sizes follow the device's own vertical resolution. Texts are filled behind
-// with the painter's brush colour.
+// with the painter's brush colour. Texts are measured through a cache that
+// may outlive the canvas, so that a repaint measures none of them again.
 class PainterCanvas : public Canvas {
 public:
-    // The painter must be active on its device for the canvas's whole life.
-    explicit PainterCanvas(QPainter& painter);
+    // The painter must be active on its device, and the cache must exist,
+    // for the canvas's whole life.
+    PainterCanvas(QPainter& painter, TextMetricsCache& measured);
 
     void SetPenColor(Color color) override;
     void MoveTo(int x, int y) override;
@@ -32,16 +36,17 @@ public:
 
 private:
     void UseFont(const FontDescription& font);
+    TextMetrics Measured(const std::string& text) const;
 
     QPainter& painter_;
+    TextMetricsCache& measured_;
+    int dotsPerInchX_;
     int pixelsPerInch_;
     QPoint penPosition_;
     FontDescription font_;
-    // The last text measured in the current font: the layout measures a
-    // label to place it, and writing it needs the same width for the box
-    // behind it, so measuring once (shaping the text) serves both.
-    mutable std::string measuredText_;
-    mutable int measuredWidth_ = 0;
+    // Until a font is assigned, texts are in the painter's own font, which
+    // no description names: those are measured afresh every time.
+    bool fontAssigned_ = false;
 };
 
 } // namespace plan

@@ -32,7 +32,8 @@ void DrawSheet(QPainter& painter, const plan::Paper& paper, int denominator,
                const plan::TrueScalePlot& plot, const plan::SheetTexts& texts)
 {
     PrepareSheetPainter(painter);
-    plan::PainterCanvas canvas(painter);
+    plan::TextMetricsCache measured;
+    plan::PainterCanvas canvas(painter, measured);
     plan::DrawTrueScaleSheet(canvas, paper, denominator, plot, texts);
 }
 

@@ -1,6 +1,7 @@
 #include "plan/draw_plan.h"
 #include "plan/painter_canvas.h"
 #include "plan/screen_target.h"
+#include "plan/text_metrics_cache.h"
 #include "support/plan_fixtures.h"
 
 #include <QGuiApplication>
@@ -32,6 +33,17 @@ bool IsBlack(const QImage& image, int x, int y)
     return image.pixel(x, y) == qRgb(0, 0, 0);
 }
 
+// The plan as the window draws it at its designed size.
+QImage PlanImage(const plan::PlanContent& content, plan::TextMetricsCache& measured)
+{
+    QImage image = WhiteImage(676, 257, 96);
+    QPainter painter(&image);
+    painter.setBrush(Qt::white);
+    plan::PainterCanvas canvas(painter, measured);
+    plan::DrawPlan(plan::ScreenTarget(canvas, 676, 257), startSquare, content);
+    return image;
+}
+
 } // namespace
 
 class PainterCanvasTest : public QObject {
@@ -41,6 +53,9 @@ private slots:
     void drawsTheOutlineAndLetsLabelsHideTheLinesBeneath();
     void fontSizesFollowTheDevicesResolution();
     void measuresEachTextInTheFontInForce();
+    void keptMeasurementsDrawThePlanAsFreshOnes();
+    void aSharedCacheMeasuresEachResolutionOnItsOwn();
+    void thePaintersOwnFontIsMeasuredAfresh();
 };
 
 void PainterCanvasTest::drawsTheOutlineAndLetsLabelsHideTheLinesBeneath()
@@ -48,7 +63,8 @@ void PainterCanvasTest::drawsTheOutlineAndLetsLabelsHideTheLinesBeneath()
     QImage image = WhiteImage(676, 257, 96);
     QPainter painter(&image);
     painter.setBrush(Qt::white);
-    plan::PainterCanvas canvas(painter);
+    plan::TextMetricsCache measured;
+    plan::PainterCanvas canvas(painter, measured);
     plan::DrawPlan(plan::ScreenTarget(canvas, 676, 257), startSquare, StartContent());
     // The labels' font is still in force.
     const int labelWidth = canvas.TextWidth("20 m");
@@ -89,7 +105,8 @@ void PainterCanvasTest::fontSizesFollowTheDevicesResolution()
     for (const Case& c : {Case{96, 13}, Case{600, 83}}) {
         QImage image = WhiteImage(100, 100, c.dotsPerInch);
         QPainter painter(&image);
-        plan::PainterCanvas canvas(painter);
+        plan::TextMetricsCache measured;
+        plan::PainterCanvas canvas(painter, measured);
         canvas.AssignFont(StartContent().labelFont);
         canvas.SetFontSize(10);
         // A line of the font is its character height plus the space above
@@ -103,7 +120,8 @@ void PainterCanvasTest::fontSizesFollowTheDevicesResolution()
     // The 15-pixel screen font prints at 11 points, not at 15 dots.
     QImage page = WhiteImage(100, 100, 600);
     QPainter painter(&page);
-    plan::PainterCanvas canvas(painter);
+    plan::TextMetricsCache measured;
+    plan::PainterCanvas canvas(painter, measured);
     canvas.AssignFont(StartContent().labelFont);
     const int takenOver = canvas.TextHeight("20 m");
     canvas.SetFontSize(11);
@@ -119,7 +137,8 @@ void PainterCanvasTest::measuresEachTextInTheFontInForce()
     image.fill(Qt::gray);
     QPainter painter(&image);
     painter.setBrush(Qt::white);
-    plan::PainterCanvas canvas(painter);
+    plan::TextMetricsCache measured;
+    plan::PainterCanvas canvas(painter, measured);
     canvas.AssignFont(StartContent().labelFont);
     canvas.SetFontSize(10);
     const int tenPoints = canvas.TextWidth("20 m");
@@ -136,6 +155,65 @@ void PainterCanvasTest::measuresEachTextInTheFontInForce()
     // The white box behind the text spans the text's own width.
     QCOMPARE(image.pixel(areaWidth - 1, 0), qRgb(255, 255, 255));
     QCOMPARE(image.pixel(areaWidth, 0), QColor(Qt::gray).rgb());
+}
+
+// Texts kept from earlier paints, of another plan among them, draw a plan
+// as texts measured afresh do.
+void PainterCanvasTest::keptMeasurementsDrawThePlanAsFreshOnes()
+{
+    plan::TextMetricsCache fresh;
+    const QImage measuredAfresh = PlanImage(StartContent(), fresh);
+
+    plan::PlanContent garden = StartContent();
+    garden.heading = "Garten hinter dem Haus";
+    garden.left = 25.5;
+    garden.top = 18;
+    plan::TextMetricsCache kept;
+    PlanImage(garden, kept);
+    PlanImage(StartContent(), kept);
+    QCOMPARE(PlanImage(StartContent(), kept), measuredAfresh);
+}
+
+// One cache serves devices of every resolution, each with the extents it
+// would measure alone, whichever measured the same text first.
+void PainterCanvasTest::aSharedCacheMeasuresEachResolutionOnItsOwn()
+{
+    plan::TextMetricsCache shared;
+    for (const int dotsPerInch : {96, 600, 300, 96, 600}) {
+        for (const int points : {10, 14}) {
+            QImage image = WhiteImage(100, 100, dotsPerInch);
+            QPainter painter(&image);
+            plan::PainterCanvas sharing(painter, shared);
+            plan::TextMetricsCache own;
+            plan::PainterCanvas alone(painter, own);
+            for (plan::PainterCanvas* canvas : {&sharing, &alone}) {
+                canvas->AssignFont(StartContent().labelFont);
+                canvas->SetFontSize(points);
+            }
+            const QString where = QStringLiteral("%1 pt at %2 dpi").arg(points).arg(dotsPerInch);
+            QVERIFY2(sharing.TextWidth("20 m") == alone.TextWidth("20 m"), qPrintable(where));
+            QVERIFY2(sharing.TextHeight("20 m") == alone.TextHeight("20 m"), qPrintable(where));
+        }
+    }
+}
+
+// Before a font is assigned the canvas writes in the painter's own font,
+// which no font description names: painters of other fonts sharing a cache
+// each get their own widths.
+void PainterCanvasTest::thePaintersOwnFontIsMeasuredAfresh()
+{
+    plan::TextMetricsCache shared;
+    for (const int pixels : {12, 40, 12}) {
+        QImage image = WhiteImage(200, 100, 96);
+        QPainter painter(&image);
+        QFont font = painter.font();
+        font.setPixelSize(pixels);
+        painter.setFont(font);
+        plan::PainterCanvas canvas(painter, shared);
+        QCOMPARE(canvas.TextWidth("20 m"),
+                 painter.fontMetrics().horizontalAdvance(QStringLiteral("20 m")));
+        QCOMPARE(canvas.TextHeight("20 m"), painter.fontMetrics().height());
+    }
 }
 
 QTEST_MAIN(PainterCanvasTest)
