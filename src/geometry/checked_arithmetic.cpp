@@ -6,16 +6,6 @@
 
 namespace geometry {
 
-double HoldAsDouble(Extended value)
-{
-    if (std::isnan(value))
-        throw InvalidOperation();
-    const double held = static_cast<double>(value);
-    if (std::isinf(held))
-        throw FloatOverflow();
-    return held;
-}
-
 Extended CheckedQuotient(Extended numerator, Extended denominator)
 {
     if (std::isnan(numerator) || std::isnan(denominator))

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "geometry/float_errors.h"
+
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -13,8 +16,17 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 using Extended = long double;
 
 // Rounds to double where the program holds a value; a result beyond the double
-// range raises FloatOverflow.
-double HoldAsDouble(Extended value);
+// range raises FloatOverflow. Inline, because the corner search holds each of
+// its 722 samples through it.
+inline double HoldAsDouble(Extended value)
+{
+    if (std::isnan(value))
+        throw InvalidOperation();
+    const double held = static_cast<double>(value);
+    if (std::isinf(held))
+        throw FloatOverflow();
+    return held;
+}
 
 // numerator / denominator; 0/0 (or NaN) raises InvalidOperation, x/0 DivisionByZero.
 Extended CheckedQuotient(Extended numerator, Extended denominator);

@@ -2,6 +2,7 @@
 
 #include "geometry/checked_arithmetic.h"
 #include "geometry/circle_samples.h"
+#include "geometry/partner_run.h"
 #include "geometry/sample_gap.h"
 #include "geometry/upper_vector_halves.h"
 
@@ -41,22 +42,38 @@ CornerSearchResult SearchCorners(const Measurements& sides, double angle,
         if (right.Y[i] < bottomRight.Y && right.X[i] > topLeft.X)
             partners.push_back({right.X[i], right.Y[i]});
 
+    const std::vector<PartnerRun> runs = SplitIntoRuns(partners);
+
+    // The scan looks only at the partners of each run within the tolerance
+    // across from the top-circle sample, and that gives the scan of every pair:
+    // a pair that fails a test changes nothing, so leaving it out changes
+    // nothing either. The tolerance never rises (an accepted gap is at most the
+    // tolerance, and rounding to double keeps that), so a partner beyond the
+    // tolerance across when its run is reached fails the first test for the
+    // rest of the row, and so does every partner after the first one past the
+    // top-circle sample beyond the tolerance. Those looked at get every test in
+    // scan order, so the same pairs are accepted in the same order.
     // The search runs right after drawing code; see ClearUpperVectorHalves.
     ClearUpperVectorHalves();
     double tolerance = startTolerance;
     for (std::size_t j = 0; j < wholeDegreeCount; ++j) {
         const double topX = top.X[j];
         const double topY = top.Y[j];
-        for (const TPlanPoint& partner : partners) {
-            // Strict comparisons: a pair as good as the last accepted one is
-            // accepted again, so the last equally good pair wins.
-            if (GapExceeds(topX, partner.X, tolerance))
-                continue;
-            if (GapExceeds(topY, partner.Y, tolerance))
-                continue;
-            tolerance = static_cast<double>(SampleGap(topX, partner.X));
-            corners.TopRight = {topX, topY};
-            result.accepted = true;
+        for (const PartnerRun& run : runs) {
+            for (const TPlanPoint& partner : run.FromWithinAcross(topX, tolerance)) {
+                // Strict comparisons: a pair as good as the last accepted one
+                // is accepted again, so the last equally good pair wins.
+                if (GapExceeds(topX, partner.X, tolerance)) {
+                    if (run.Past(topX, partner.X))
+                        break;
+                    continue;
+                }
+                if (GapExceeds(topY, partner.Y, tolerance))
+                    continue;
+                tolerance = static_cast<double>(SampleGap(topX, partner.X));
+                corners.TopRight = {topX, topY};
+                result.accepted = true;
+            }
         }
     }
     result.tolerance = tolerance;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <string>
@@ -214,6 +215,43 @@ std::vector<NamedPlot> PlotsOfEveryKind()
                                centimetres(length(random)), centimetres(length(random))),
                          angle(random) * 1e-3});
     }
+    // Further kinds for the look-up of partners across: lengths with every
+    // digit a double holds, lengths so small that every pair passes the gap
+    // tests at first, lengths so large that few pairs come within 1000 m,
+    // and plots whose right circle is so small beside its distance from the
+    // origin that its samples share a handful of X values, so that a window
+    // covers long stretches of equal X; and such a right circle far right of
+    // a top circle around the origin, where the gap must be rounded to become
+    // the tolerance: a partner of the same X then lies beyond the tolerance,
+    // and the next one, closer across, within it again.
+    std::uniform_real_distribution<double> tiny(1e-9, 1e-6);
+    std::uniform_real_distribution<double> huge(1e4, 1e7);
+    std::uniform_real_distribution<double> farBottom(1e5, 1e7);
+    std::uniform_real_distribution<double> crumb(1e-11, 1e-9);
+    std::uniform_real_distribution<double> nearby(-0.5, 0.5);
+    std::uniform_real_distribution<double> speck(1e-15, 3e-14);
+    std::uniform_real_distribution<double> unitTop(1.0, 1.5);
+    std::uniform_real_distribution<double> fewMetres(3.0, 7.0);
+    for (int n = 0; n < 40; ++n) {
+        plots.push_back({"every digit " + std::to_string(n),
+                         Sides(length(random), length(random), length(random), length(random)),
+                         angle(random)});
+        plots.push_back({"tiny " + std::to_string(n),
+                         Sides(tiny(random), tiny(random), tiny(random), tiny(random)),
+                         angle(random)});
+        plots.push_back({"huge " + std::to_string(n),
+                         Sides(huge(random), huge(random), huge(random), huge(random)),
+                         angle(random)});
+        const double left = length(random);
+        const double bottom = farBottom(random);
+        const double a = angle(random);
+        plots.push_back(
+            {"right circle of equal X " + std::to_string(n),
+             Sides(left, crumb(random), bottom - std::cos(a) * left + nearby(random), bottom), a});
+        plots.push_back({"gap rounded to the tolerance " + std::to_string(n),
+                         Sides(0, speck(random), unitTop(random), fewMetres(random)),
+                         angle(random)});
+    }
     return plots;
 }
 
@@ -228,6 +266,56 @@ TEST(CornerSearch, GivesExactlyTheCornerAndToleranceOfTheScanAsWritten)
         EXPECT_EQ(search.corners.TopRight.X, expected.corners.TopRight.X);
         EXPECT_EQ(search.corners.TopRight.Y, expected.corners.TopRight.Y);
         EXPECT_EQ(search.tolerance, expected.tolerance);
+    }
+}
+
+// The cosine of a right angle held as double is about 6e-17, so the top-left
+// corner lies that many left sides right of the origin: too little to move
+// the top-circle sample at 0 degrees off the bottom side's length when that
+// is much the longer, and both circles meet on a sample of each.
+TEST(CornerSearch, RectanglesEndWithNoGapLeft)
+{
+    for (const double left : {1.0, 2.5, 3.0, 5.0})
+        for (const double bottom : {40.0, 72.25, 100.0}) {
+            SCOPED_TRACE(testing::Message() << left << " by " << bottom);
+            const CornerSearchResult search =
+                SearchCorners(Sides(left, left, bottom, bottom), rightAngle, tables);
+            EXPECT_EQ(search.tolerance, 0.0);
+            EXPECT_EQ(search.corners.TopRight.X, bottom);
+            EXPECT_EQ(search.corners.TopRight.Y, -left);
+        }
+}
+
+TEST(CornerSearch, NonFiniteInputsRaiseBeforeAnyPairIsCompared)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        Measurements sides;
+        double angle;
+        FloatError raised;
+    };
+    const Case cases[] = {
+        {"left NaN", Sides(nan, 20, 20, 20), rightAngle, InvalidOperation()},
+        {"right NaN", Sides(20, nan, 20, 20), rightAngle, InvalidOperation()},
+        {"top NaN", Sides(20, 20, nan, 20), rightAngle, InvalidOperation()},
+        {"bottom NaN", Sides(20, 20, 20, nan), rightAngle, InvalidOperation()},
+        {"angle NaN", Sides(20, 20, 20, 20), nan, InvalidOperation()},
+        {"angle infinite", Sides(20, 20, 20, 20), infinity, InvalidOperation()},
+        {"left infinite", Sides(infinity, 20, 20, 20), 1.0, FloatOverflow()},
+        {"right infinite", Sides(20, infinity, 20, 20), rightAngle, FloatOverflow()},
+        {"top infinite", Sides(20, 20, infinity, 20), rightAngle, FloatOverflow()},
+        {"bottom infinite", Sides(20, 20, 20, infinity), rightAngle, FloatOverflow()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            SearchCorners(c.sides, c.angle, tables);
+            ADD_FAILURE() << "nothing raised";
+        } catch (const FloatError& error) {
+            EXPECT_STREQ(error.what(), c.raised.what());
+        }
     }
 }
 
