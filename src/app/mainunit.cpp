@@ -7,6 +7,7 @@
 #include "app/export_command.h"
 #include "app/page_printer.h"
 #include "app/print_module.h"
+#include "controls/built_in_picture.h"
 #include "controls/decimal_separator.h"
 #include "controls/file_dialog.h"
 #include "files/calculation_file_layout.h"
@@ -29,7 +30,6 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -62,10 +62,16 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     // their texts in it as they are made.
     setFont(ClassicDialogFont());
     ui->setupUi(this);
+    // The window's pictures are set here rather than in the form, which would
+    // read them with Qt's format guessing; see ReadBuiltInPicture.
+    setWindowIcon(controls::BuiltInIcon(QStringLiteral(":/images/parzello.png")));
+    ui->SpeedButton1->setIcon(controls::BuiltInIcon(QStringLiteral(":/images/open.png")));
+    ui->SpeedButton2->setIcon(controls::BuiltInIcon(QStringLiteral(":/images/save.png")));
+    ui->SpeedButton3->setIcon(controls::BuiltInIcon(QStringLiteral(":/images/export.png")));
+    ui->accuracyButton->setIcon(controls::BuiltInIcon(QStringLiteral(":/images/accuracy.png")));
     // A label shows its picture as loaded; through an icon it is the drawing
-    // at twice the size where the screen is scaled beyond 100 %. The form
-    // names no picture for it, so that it is read only once.
-    ui->Image1->setPixmap(QIcon(QStringLiteral(":/images/illustration.png"))
+    // at twice the size where the screen is scaled beyond 100 %.
+    ui->Image1->setPixmap(controls::BuiltInIcon(QStringLiteral(":/images/illustration.png"))
                               .pixmap(ui->Image1->size(), devicePixelRatioF()));
     // uic takes only the size from the form; the window opens at its designed place too.
     move(192, 114);

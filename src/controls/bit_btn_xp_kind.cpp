@@ -1,4 +1,5 @@
 #include "controls/bit_btn_xp_kind.h"
+#include "controls/built_in_picture.h"
 
 #include <QCoreApplication>
 
@@ -53,7 +54,7 @@ QImage KindBitmap(TBitBtnXPKind kind)
         const char* resource = SettingsOf(kind).glyphResource;
         // The glyphs are compiled into the program, so a failed load means a
         // broken build; the kind then shows no glyph rather than no window.
-        slot = resource != nullptr ? QImage(QString::fromLatin1(resource)) : QImage();
+        slot = resource != nullptr ? ReadBuiltInPicture(QString::fromLatin1(resource)) : QImage();
     }
     return *slot;
 }
