@@ -2,18 +2,11 @@
 #include "command_line/start.h"
 
 #include <QApplication>
-#include <QFont>
 
 namespace {
 
 int RunMainWindow(const QString& fileToOpen)
 {
-    // The form is laid out for the classic Windows dialog font; these stand
-    // in for it where it is missing.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Microsoft Sans Serif"),
-                                QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-
     TMainForm mainForm;
     mainForm.show();
     // Takes the keyboard at once, also where no window manager hands it over.

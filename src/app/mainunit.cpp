@@ -2,6 +2,7 @@
 
 #include "app/accuracy_window.h"
 #include "app/application_error.h"
+#include "app/classic_dialog_font.h"
 #include "app/dropped_calculation_file.h"
 #include "app/export_command.h"
 #include "app/page_printer.h"
@@ -57,9 +58,13 @@ constexpr int labelFontPixelHeight = 15;
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainForm)
 {
+    // Before the form builds its children, which take it over and lay out
+    // their texts in it as they are made.
+    setFont(ClassicDialogFont());
     ui->setupUi(this);
     // A label shows its picture as loaded; through an icon it is the drawing
-    // at twice the size where the screen is scaled beyond 100 %.
+    // at twice the size where the screen is scaled beyond 100 %. The form
+    // names no picture for it, so that it is read only once.
     ui->Image1->setPixmap(QIcon(QStringLiteral(":/images/illustration.png"))
                               .pixmap(ui->Image1->size(), devicePixelRatioF()));
     // uic takes only the size from the form; the window opens at its designed place too.

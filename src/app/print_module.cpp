@@ -2,14 +2,7 @@
 
 #include "app/page_printer.h"
 #include "app/printer_error.h"
-
-#include <dlfcn.h>
-
-namespace {
-
-constexpr char moduleName[] = "libparzello_print.so";
-
-} // namespace
+#include "modules/module_function.h"
 
 PagePrinter& LoadedPagePrinter()
 {
@@ -17,18 +10,10 @@ PagePrinter& LoadedPagePrinter()
     static PagePrinter* printer = nullptr;
     if (printer != nullptr)
         return *printer;
-    // Functions are bound on their first call, as in any program, wherever a
-    // library allows it: of Kerberos and GMP, which come with CUPS, a print
-    // calls next to nothing, and binding all their functions up front was a
-    // quarter of the loading. The module's own symbols are all found when it
-    // is linked.
-    void* module = dlopen(moduleName, RTLD_LAZY | RTLD_LOCAL);
-    if (module == nullptr)
-        throw PrinterError::ModuleMissing(dlerror());
-    using Entry = PagePrinter& (*)();
-    const auto entry = reinterpret_cast<Entry>(dlsym(module, "parzello_page_printer"));
-    if (entry == nullptr)
-        throw PrinterError::ModuleMissing(dlerror());
-    printer = &entry();
+    const modules::ModuleFunction entry =
+        modules::LoadModuleFunction("libparzello_print.so", "parzello_page_printer");
+    if (entry.address == nullptr)
+        throw PrinterError::ModuleMissing(entry.problem.c_str());
+    printer = &reinterpret_cast<PagePrinter& (*)()>(entry.address)();
     return *printer;
 }

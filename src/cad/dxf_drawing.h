@@ -1,24 +1,18 @@
 #pragma once
 
-#include "cad/cad_drawing.h"
+#include "cad/cad_file.h"
+#include "cad/dxf_error.h"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace cad {
 
-// The drawing could not be written out whole.
-class DxfError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // A drawing kept in memory and written as DXF R2000 (AC1015) in metres: the
 // first version whose header names its unit ($INSUNITS 6, metres, with
 // $MEASUREMENT 1); readers of older files assume millimetres. The writing
 // itself is dxflib's, the DXF library of LibreCAD.
-class DxfDrawing : public CadDrawing {
+class DxfDrawing : public CadFile {
 public:
     void AddLayer(const std::string& name, int color) override;
     void AddClosedPolyline(const std::string& layer, const std::vector<CadPoint>& points) override;
@@ -29,7 +23,7 @@ public:
     // The whole file. Throws DxfError when dxflib cannot write it out (it
     // writes only to a named file, so a scratch file in the system's
     // temporary folder stands in between).
-    std::string Contents() const;
+    std::string Contents() const override;
 
 private:
     struct Layer {

@@ -1,19 +1,22 @@
 #include "plan_export/plot_export.h"
 
-#include "cad/dxf_drawing.h"
+#include "cad/dxf_error.h"
 #include "cad/plot_drawing.h"
 #include "files/io_error.h"
 #include "files/replacement_file.h"
 #include "geometry/number_text.h"
 #include "plan/map_scale.h"
+#include "plan_export/export_module.h"
 #include "plan_export/sheet_documents.h"
 #include "plan_export/sheet_texts.h"
+#include "plan_export/svg_and_dxf_writers.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -85,9 +88,9 @@ QByteArray PlotExport::Contents() const
     case ExportFormat::Svg:
         return SvgOfSheet(settings_.paper, denominator_, plot_, texts);
     case ExportFormat::Dxf: {
-        cad::DxfDrawing drawing;
-        cad::DrawPlot(drawing, plot_);
-        return QByteArray::fromStdString(drawing.Contents());
+        const std::unique_ptr<cad::CadFile> drawing = LoadedSvgAndDxfWriters().DxfDrawing();
+        cad::DrawPlot(*drawing, plot_);
+        return QByteArray::fromStdString(drawing->Contents());
     }
     case ExportFormat::Pdf:
         break;

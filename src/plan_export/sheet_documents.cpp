@@ -1,13 +1,16 @@
 #include "plan_export/sheet_documents.h"
 
 #include "plan/painter_canvas.h"
+#include "plan_export/export_module.h"
+#include "plan_export/svg_and_dxf_writers.h"
 
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
+
+#include <memory>
 
 namespace plan_export {
 namespace {
@@ -84,13 +87,11 @@ QByteArray SvgOfSheet(const plan::Paper& paper, int denominator, const plan::Tru
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setTitle(QString::fromStdString(plot.content.heading));
-        generator.setResolution(plan::sheetDotsPerInch);
-        generator.setSize(QSize(extent.width, extent.height));
-        generator.setViewBox(QRectF(0, 0, extent.width / mm, extent.height / mm));
-        QPainter painter(&generator);
+        const std::unique_ptr<QPaintDevice> generator = LoadedSvgAndDxfWriters().SvgGenerator(
+            buffer, QString::fromStdString(plot.content.heading),
+            QSize(extent.width, extent.height), QRectF(0, 0, extent.width / mm, extent.height / mm),
+            plan::sheetDotsPerInch);
+        QPainter painter(generator.get());
         // The generator writes what is painted as it is: from sheet units
         // to the viewBox's millimetres.
         painter.scale(1 / mm, 1 / mm);

@@ -17,14 +17,26 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 version=$(env -u DISPLAY "$prefix/bin/parzello" --version | sed -n 's/^Parzello //p')
 [ -n "$version" ] || fail "the installed program tells no version"
 
-# Printing is a module of its own, loaded on the first print from where the
-# program's run path points; the program itself needs no print library.
+# Printing and the export as SVG and DXF are modules of their own, loaded on
+# first use from where the program's run path points; the program itself
+# needs none of their libraries.
 dynamic=$(readelf -d "$prefix/bin/parzello")
 runpath=$(sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p' <<<"$dynamic")
-module="${runpath/\$ORIGIN/$prefix/bin}/libparzello_print.so"
-[ -f "$module" ] || fail "no print module at $module, where the program looks for it"
+modules=${runpath/\$ORIGIN/$prefix/bin}
+for module in libparzello_print.so libparzello_export.so; do
+  [ -f "$modules/$module" ] || fail "no $module in $modules, where the program looks for it"
+done
 ! grep -q 'NEEDED.*\(PrintSupport\|libcups\)' <<<"$dynamic" \
   || fail "the program loads the print libraries at start"
+! grep -q 'NEEDED.*\(Svg\|dxflib\)' <<<"$dynamic" \
+  || fail "the program loads the export libraries at start"
+# The installed program finds its export module.
+start=$(dirname "$0")/../../fuzz/corpus/calculation_file_reader_fuzzer/start-values.ber
+for format in svg dxf; do
+  env -u DISPLAY "$prefix/bin/parzello" --export "$scratch/plan.$format" "$start" \
+    || fail "the installed program cannot export as $format"
+  [ -s "$scratch/plan.$format" ] || fail "the installed program wrote no $format file"
+done
 
 entry="$prefix/share/applications/de.parzello.Parzello.desktop"
 desktop-file-validate "$entry" || fail "desktop entry does not validate"

@@ -43,7 +43,7 @@ field() { dpkg-deb -f "$package" "$1"; }
 [ "$(field Architecture)" = amd64 ] || fail "the package is for $(field Architecture)"
 # dpkg-shlibdeps found the libraries; the platform plugins that Qt loads by
 # name are named by hand.
-for dependency in libqt6widgets6 libcups2 libc6 qt6-qpa-plugins; do
+for dependency in libqt6widgets6 libcups2 libqt6svg6 libdxflib3 libc6 qt6-qpa-plugins; do
   field Depends | grep -q "\b$dependency\b" || fail "the package does not depend on $dependency"
 done
 # The print job writes its PDF with Qt's GUI library and asks CUPS itself.
