@@ -1,6 +1,7 @@
 #include "cad/plot_drawing.h"
 
 #include "geometry/number_text.h"
+#include "plan/length_text.h"
 
 #include <cmath>
 #include <numbers>
@@ -20,11 +21,6 @@ constexpr double labelInset = 0.75;
 CadPoint Up(const geometry::TPlanPoint& point)
 {
     return {point.X, -point.Y};
-}
-
-std::string LengthText(double metres, const plan::PlanContent& content)
-{
-    return geometry::FormatGeneral(metres, content.decimalSeparator) + " m";
 }
 
 // A label centred on the middle of a line, along it and readable from below
@@ -73,7 +69,7 @@ void DrawPlot(CadDrawing& drawing, const plan::TrueScalePlot& plot)
 
     if (content.showDiagonal) {
         drawing.AddLine(diagonalLayer, tl, br);
-        LabelAlong(drawing, tl, br, bl, LengthText(content.diagonal, content));
+        LabelAlong(drawing, tl, br, bl, plan::LengthText(content.diagonal, content));
     }
 
     // The tape's triangle: the marks on the left and the bottom side and
@@ -85,10 +81,10 @@ void DrawPlot(CadDrawing& drawing, const plan::TrueScalePlot& plot)
     drawing.AddLine(auxiliaryLayer, bl, bottomMark);
     drawing.AddLine(auxiliaryLayer, leftMark, bottomMark);
 
-    LabelAlong(drawing, bl, tl, centre, LengthText(content.left, content));
-    LabelAlong(drawing, bl, br, centre, LengthText(content.bottom, content));
-    LabelAlong(drawing, tl, tr, centre, LengthText(content.top, content));
-    LabelAlong(drawing, br, tr, centre, LengthText(content.right, content));
+    LabelAlong(drawing, bl, tl, centre, plan::LengthText(content.left, content));
+    LabelAlong(drawing, bl, br, centre, plan::LengthText(content.bottom, content));
+    LabelAlong(drawing, tl, tr, centre, plan::LengthText(content.top, content));
+    LabelAlong(drawing, br, tr, centre, plan::LengthText(content.right, content));
 
     const std::string degrees =
         geometry::FormatGeneral(content.angleDegrees, content.decimalSeparator) + " %%d";

@@ -2,6 +2,7 @@
 
 #include "geometry/checked_arithmetic.h"
 #include "geometry/number_text.h"
+#include "plan/length_text.h"
 
 #include <algorithm>
 #include <array>
@@ -33,11 +34,6 @@ constexpr std::int64_t deviceLimit = std::int64_t{1} << 30;
 int Round(Extended value)
 {
     return static_cast<int>(std::clamp(geometry::RoundHalfEven(value), -deviceLimit, deviceLimit));
-}
-
-std::string LengthText(double metres, const PlanContent& content)
-{
-    return geometry::FormatGeneral(metres, content.decimalSeparator) + " m";
 }
 
 // The working copy of the corners, transformed in place into device units.

@@ -1,7 +1,7 @@
 #include "plan/true_scale_sheet.h"
 
-#include "geometry/number_text.h"
 #include "plan/draw_plan.h"
+#include "plan/length_text.h"
 #include "plan/scale_bar.h"
 #include "plan/sheet_layout.h"
 
@@ -27,8 +27,7 @@ void DrawLengthTable(Canvas& canvas, SheetBox box, const TrueScalePlot& plot,
     const int right = box.left + box.width;
     for (int row = 0; row < 7; ++row) {
         const int top = box.top + row * tableRowHeight;
-        const std::string value =
-            geometry::FormatGeneral(values[row], plot.content.decimalSeparator) + " m";
+        const std::string value = LengthText(values[row], plot.content);
         canvas.TextOut(box.left, top, texts.captions[row]);
         canvas.TextOut(right - canvas.TextWidth(value), top, value);
     }
