@@ -66,6 +66,7 @@ void PainterCanvas::UseFont(const FontDescription& font)
 {
     font_ = font;
     fontAssigned_ = true;
+    lastMeasured_.reset();
     QFont qfont(ToQString(font.face));
     // A pixel size is the height of the letters without the space above
     // them, the same measure as the description's.
@@ -108,7 +109,12 @@ TextMetrics PainterCanvas::Measured(const std::string& text) const
     };
     if (!fontAssigned_)
         return measure();
-    return measured_.Find({font_, dotsPerInchX_, pixelsPerInch_, text}, measure);
+    if (!lastMeasured_ || lastMeasured_->text != text) {
+        const TextMetrics metrics =
+            measured_.Find({font_, dotsPerInchX_, pixelsPerInch_, text}, measure);
+        lastMeasured_ = Measurement{text, metrics};
+    }
+    return lastMeasured_->metrics;
 }
 
 } // namespace plan

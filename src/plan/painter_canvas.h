@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPoint>
 
+#include <optional>
 #include <string>
 
 class QPainter;
@@ -47,6 +48,14 @@ private:
     // Until a font is assigned, texts are in the painter's own font, which
     // no description names: those are measured afresh every time.
     bool fontAssigned_ = false;
+    // The text last measured in the font in force: placing a label takes its
+    // width and height and writing it takes them again, so the cache, whose
+    // key copies the font and the text, is asked once for all three.
+    struct Measurement {
+        std::string text;
+        TextMetrics metrics;
+    };
+    mutable std::optional<Measurement> lastMeasured_;
 };
 
 } // namespace plan
