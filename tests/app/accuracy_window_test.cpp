@@ -1,6 +1,7 @@
 #include "app/accuracy_window.h"
 #include "app/mainunit.h"
 #include "controls/numeric_spin_edit.h"
+#include "support/child_of.h"
 #include "support/main_form_fixture.h"
 #include "support/modal_box_watcher.h"
 #include "support/shown_main_form.h"
@@ -70,7 +71,7 @@ QString AccuracyWindowTest::report() const
 // Types as a user does: select what is there and type over it, key by key.
 void AccuracyWindowTest::type(const char* input, const QString& text) const
 {
-    QWidget* field = form_->findChild<QWidget*>(QString::fromLatin1(input));
+    QWidget* field = child<QWidget>(input);
     if (auto* spinEdit = qobject_cast<controls::NumericSpinEdit*>(field))
         field = spinEdit->lineEdit();
     auto* edit = qobject_cast<QLineEdit*>(field);
@@ -104,13 +105,12 @@ void AccuracyWindowTest::windowIsMadeOnFirstUseAndLeavesTheMainWindowUsable()
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 
     const QStringList classes = {"Klasse I", "Klasse II", "Klasse III", "unbekannt"};
-    auto* tapeClass = window->findChild<QComboBox*>(QStringLiteral("tapeClassBox"));
+    auto* tapeClass = ChildOf<QComboBox>(*window, "tapeClassBox");
     QCOMPARE(tapeClass->count(), 4);
     for (int i = 0; i < classes.size(); ++i)
         QCOMPARE(tapeClass->itemText(i), classes[i]);
     QCOMPARE(tapeClass->currentText(), QStringLiteral("unbekannt"));
-    QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("handlingEdit"))->text(),
-             QStringLiteral("0,01"));
+    QCOMPARE(ChildOf<QLineEdit>(*window, "handlingEdit")->text(), QStringLiteral("0,01"));
 
     openWindow();
     QCOMPARE(form_->findChildren<AccuracyWindow*>().size(), 1);
@@ -136,8 +136,7 @@ void AccuracyWindowTest::followsTheInputsWhileTypingAndLeavesTheResultsAlone()
 
     // A coarser tape changes nothing in the main window either, but widens
     // the area's range.
-    auto* tapeClass = form_->findChild<QComboBox*>(QStringLiteral("tapeClassBox"));
-    tapeClass->setCurrentIndex(0);
+    child<QComboBox>("tapeClassBox")->setCurrentIndex(0);
     type("handlingEdit", QStringLiteral("0,05"));
     QTRY_VERIFY2(report().contains(QStringLiteral("Ablesen und Anlegen: ± 0,05 m")),
                  qPrintable(report()));
@@ -200,7 +199,7 @@ void AccuracyWindowTest::closedWindowCatchesUpWhenOpenedAgain()
     AccuracyWindow* window = openWindow();
     window->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window));
-    auto* field = window->findChild<QLineEdit*>(QStringLiteral("officialAreaEdit"));
+    auto* field = ChildOf<QLineEdit>(*window, "officialAreaEdit");
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Escape);
     QVERIFY(!window->isVisible());
@@ -212,14 +211,14 @@ void AccuracyWindowTest::closedWindowCatchesUpWhenOpenedAgain()
     QVERIFY(window->isVisible());
     QTRY_VERIFY2(report().contains(QStringLiteral("Fläche: 600,0")), qPrintable(report()));
 
-    window->findChild<QPushButton*>(QStringLiteral("closeButton"))->click();
+    ChildOf<QPushButton>(*window, "closeButton")->click();
     QVERIFY(!window->isVisible());
 }
 
 void AccuracyWindowTest::helpStatesTheModel()
 {
     AccuracyWindow* window = openWindow();
-    window->findChild<QPushButton*>(QStringLiteral("helpButton"))->click();
+    ChildOf<QPushButton>(*window, "helpButton")->click();
     const ModalBoxWatcher::SeenBox help = boxes_->takeOnlyBox();
     QCOMPARE(help.icon, QMessageBox::Information);
     for (const char* part :
@@ -232,8 +231,7 @@ void AccuracyWindowTest::englishSettingsWriteAndTakeAPoint()
     form_.reset();
     form_ = ShowMainForm(QLocale(QLocale::English, QLocale::UnitedStates));
     AccuracyWindow* window = openWindow();
-    QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("handlingEdit"))->text(),
-             QStringLiteral("0.01"));
+    QCOMPARE(ChildOf<QLineEdit>(*window, "handlingEdit")->text(), QStringLiteral("0.01"));
     type("checkTopLeftEdit", QStringLiteral("28,29"));
     QTRY_VERIFY2(report().contains(QStringLiteral("„28,29“ ist keine Zahl über 0")),
                  qPrintable(report()));

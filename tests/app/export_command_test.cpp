@@ -18,7 +18,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <functional>
 #include <memory>
 #include <optional>
 

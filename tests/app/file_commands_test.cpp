@@ -153,8 +153,7 @@ void FileCommandsTest::saveAsWritesTheWorkedExample()
 
 void FileCommandsTest::saveAsWritesEveryFieldToItsPlace()
 {
-    for (int i = 0; i < 7; ++i)
-        child<controls::NumericSpinEdit>(lengthInputNames[i])->lineEdit()->setText(otherTexts[i]);
+    setInputs(otherTexts);
     child<QCheckBox>("ShowDiagonal")->setChecked(false);
     child<QLineEdit>("captionEd")->setText(otherHeading);
     saveAs(QStringLiteral("other.ber"));
@@ -164,7 +163,7 @@ void FileCommandsTest::saveAsWritesEveryFieldToItsPlace()
 void FileCommandsTest::fileSavedInEnglishOpensInGerman()
 {
     makeForm(QLocale(QLocale::English, QLocale::UnitedStates));
-    child<controls::NumericSpinEdit>("linksed")->lineEdit()->setText(QStringLiteral("12.5"));
+    setInput("linksed", QStringLiteral("12.5"));
     saveAs(QStringLiteral("english.ber"));
 
     makeForm(QLocale(QLocale::German, QLocale::Germany));
@@ -194,7 +193,7 @@ void FileCommandsTest::openSetsTwoDecimalsAndLaterSavesThem()
              QStringList({"20,00", "-3,50", "0,00", "20,00", "10,00", "10,00", "14,14"}));
 
     // A text that is no number is saved as 0, as every reading takes it.
-    child<controls::NumericSpinEdit>("obened")->lineEdit()->setText(QStringLiteral("zwanzig"));
+    setInput("obened", QStringLiteral("zwanzig"));
     saveAs(QStringLiteral("again.ber"));
     set.lengths.bottom = 20;
     set.lengths.crossPiece = 14.14;
@@ -206,7 +205,7 @@ void FileCommandsTest::openSetsTwoDecimalsAndLaterSavesThem()
 void FileCommandsTest::openingWhatWasSavedChangesNothingToRedraw()
 {
     ModalBoxWatcher watcher;
-    child<controls::NumericSpinEdit>("linksed")->lineEdit()->setText(QStringLiteral("20"));
+    setInput("linksed", QStringLiteral("20"));
     saveAs(QStringLiteral("start.ber"));
     QSignalSpy switchChanges(child<QCheckBox>("ShowDiagonal"), &QCheckBox::toggled);
     QSignalSpy headingChanges(child<QLineEdit>("captionEd"), &QLineEdit::textChanged);
@@ -271,7 +270,7 @@ void FileCommandsTest::damagedFileKeepsWhatWasReadBeforeTheBreak()
     QFETCH(bool, ticked);
     ModalBoxWatcher watcher;
     // A typed text not yet read must keep its form.
-    child<controls::NumericSpinEdit>("rechtsed")->lineEdit()->setText(QStringLiteral("20"));
+    setInput("rechtsed", QStringLiteral("20"));
     write(QStringLiteral("damaged.ber"), bytes);
     open(QStringLiteral("damaged.ber"));
 

@@ -1,6 +1,5 @@
 #include "app/mainunit.h"
 #include "app/print_job.h"
-#include "controls/numeric_spin_edit.h"
 #include "support/cups_test_main.h"
 #include "support/loaded_library.h"
 #include "support/main_form_fixture.h"
@@ -66,7 +65,6 @@ private slots:
     void printsOnTheQueuesOwnPaper();
 
 private:
-    void setInput(const char* name, const QString& text) const;
     void expectTheNextPrintAsTheOnlyNewJob(qsizetype jobsBefore);
 
     PrivateCupsScheduler& scheduler_;
@@ -92,11 +90,6 @@ void PrintedPlanTest::cleanup()
 {
     boxes_.reset();
     form_.reset();
-}
-
-void PrintedPlanTest::setInput(const char* name, const QString& text) const
-{
-    child<controls::NumericSpinEdit>(name)->lineEdit()->setText(text);
 }
 
 void PrintedPlanTest::printsThePlanOnOnePage_data()

@@ -1,5 +1,4 @@
 #include "app/mainunit.h"
-#include "controls/numeric_spin_edit.h"
 #include "geometry/plan_corners.h"
 #include "plan/draw_plan.h"
 #include "plan/recording_canvas.h"
@@ -43,7 +42,6 @@ private slots:
 
 private:
     void showResults();
-    void setInput(const char* name, const QString& text) const;
     QImage planOnScreen() const;
 };
 
@@ -93,11 +91,6 @@ void ScreenPlanTest::showResults()
     child<QPushButton>("RenderBtn")->click();
     QTRY_VERIFY(form_->CornerX() != 0.0);
     QCOMPARE(form_->Area(), 400.0);
-}
-
-void ScreenPlanTest::setInput(const char* name, const QString& text) const
-{
-    child<controls::NumericSpinEdit>(name)->lineEdit()->setText(text);
 }
 
 // What the screen shows of the paint box now, without painting it anew.

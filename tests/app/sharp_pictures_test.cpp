@@ -1,5 +1,5 @@
 #include "app/mainunit.h"
-#include "support/child_of.h"
+#include "support/main_form_fixture.h"
 #include "support/shown_main_form.h"
 
 #include <QGuiApplication>
@@ -8,12 +8,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <memory>
 
 // Run twice: at 100 % and with the screen scaled to 200 % (QT_SCALE_FACTOR=2),
 // where every picture of the window must come from its drawing at twice the
 // size instead of being blown up.
-class SharpPicturesTest : public QObject {
+class SharpPicturesTest : public MainFormFixture {
     Q_OBJECT
 
 private slots:
@@ -23,9 +22,6 @@ private slots:
     void illustrationIsSharp();
     void iconsAreSharp_data();
     void iconsAreSharp();
-
-private:
-    std::unique_ptr<TMainForm> form_;
 };
 
 namespace {
@@ -50,7 +46,7 @@ void SharpPicturesTest::cleanup()
 // The form's picture keeps its 339 x 283 place at any scale.
 void SharpPicturesTest::illustrationIsSharp()
 {
-    const QPixmap picture = ChildOf<QLabel>(*form_, "Image1")->pixmap();
+    const QPixmap picture = child<QLabel>("Image1")->pixmap();
     QCOMPARE(picture.deviceIndependentSize(), QSizeF(339, 283));
     QCOMPARE(picture.size(), (QSize(339, 283) * Scale()));
 }
@@ -71,7 +67,7 @@ void SharpPicturesTest::iconsAreSharp()
     QFETCH(int, size);
     const QIcon icon = owner.isEmpty()
                            ? form_->windowIcon()
-                           : ChildOf<QToolButton>(*form_, owner.toLatin1().constData())->icon();
+                           : child<QToolButton>(owner.toLatin1().constData())->icon();
     QVERIFY(icon.availableSizes().contains(QSize(size, size) * Scale()));
     const QPixmap drawn = icon.pixmap(QSize(size, size), Scale());
     QCOMPARE(drawn.size(), QSize(size, size) * Scale());

@@ -26,11 +26,17 @@ class MainFormFixture : public QObject {
 protected:
     template <typename T> T* child(const char* name) const { return ChildOf<T>(*form_, name); }
 
+    // Puts the text into the length input as typing it would, unread.
+    void setInput(const char* name, const QString& text) const
+    {
+        child<controls::NumericSpinEdit>(name)->lineEdit()->setText(text);
+    }
+
     // Types the texts into the length inputs, in the order of the input tab.
     void setInputs(const QStringList& texts) const
     {
         for (int i = 0; i < texts.size(); ++i)
-            child<controls::NumericSpinEdit>(lengthInputNames[i])->lineEdit()->setText(texts[i]);
+            setInput(lengthInputNames[i], texts[i]);
     }
 
     QStringList inputTexts() const
