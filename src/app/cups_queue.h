@@ -10,8 +10,8 @@
 
 // A print queue as the CUPS scheduler describes it: what it prints on unless
 // told otherwise, from its PPD or IPP defaults, and the door for finished
-// documents. Qt's own answers are those of its PDF engine once a document
-// goes to a file, and even its CUPS engine starts every queue on A4.
+// documents. Qt's PDF writer, which draws the page, knows nothing of the
+// queue, and even Qt's own CUPS engine starts every queue on A4.
 class CupsQueue {
 public:
     // The queue the user prints to unless told otherwise: the one LPDEST or

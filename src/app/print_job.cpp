@@ -4,14 +4,6 @@
 
 #include <QPen>
 
-namespace {
-
-// Qt's PDF engine draws at 1200 dots per inch where the queue names no
-// resolution, as it does for a printer in high resolution.
-constexpr int dotsPerInchUnlessTheQueueSays = 1200;
-
-} // namespace
-
 PrintJob::PrintJob(const QString& title)
     : title_(title), file_(folder_.filePath(QStringLiteral("page.pdf"))), writer_(file_)
 {
@@ -23,8 +15,10 @@ PrintJob::PrintJob(const QString& title)
     if (const std::optional<QPageLayout> layout = queue_.DefaultPageLayout())
         if (!writer_.setPageLayout(*layout))
             throw PrinterError::InvalidPrinter();
-    const int dotsPerInch = queue_.DefaultDotsPerInch();
-    writer_.setResolution(dotsPerInch > 0 ? dotsPerInch : dotsPerInchUnlessTheQueueSays);
+    // Where the queue names no resolution, the writer keeps its own 1200 dots
+    // per inch.
+    if (const int dotsPerInch = queue_.DefaultDotsPerInch(); dotsPerInch > 0)
+        writer_.setResolution(dotsPerInch);
     if (!page_.begin(&writer_))
         throw PrinterError::InvalidPrinter();
     page_.setBrush(Qt::white);

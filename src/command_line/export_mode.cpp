@@ -7,7 +7,6 @@
 #include "plan_export/plot_export.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -21,11 +20,6 @@ const QString exportName = QStringLiteral("export");
 const QString paperName = QStringLiteral("paper");
 const QString landscapeName = QStringLiteral("landscape");
 const QString scaleName = QStringLiteral("scale");
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("command_line::ExportMode", text);
-}
 
 std::optional<plan::PaperSize> PaperNamed(const QString& name)
 {

@@ -2,6 +2,8 @@
 
 #include "command_line/mode.h"
 
+#include <QCoreApplication>
+
 namespace command_line {
 
 // parzello --export OUT.pdf|OUT.svg|OUT.dxf [--paper A4|A3|Letter]
@@ -9,6 +11,8 @@ namespace command_line {
 // Exports the plan of a calculation file at a true scale without a window,
 // as the window's "Exportieren..." does with the file opened.
 class ExportMode : public Mode {
+    Q_DECLARE_TR_FUNCTIONS(command_line::ExportMode)
+
 public:
     QCommandLineOption Selector() const override;
     QList<QCommandLineOption> Options() const override;

@@ -2,15 +2,16 @@
 
 #include "app/application_error.h"
 
-#include <cstdio>
-
 namespace command_line {
+
+void Print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
 
 void PrintMessage(const QString& message)
 {
-    const QByteArray line =
-        QStringLiteral("parzello: %1\n").arg(MessageWithFullStop(message)).toLocal8Bit();
-    std::fputs(line.constData(), stderr);
+    Print(stderr, QStringLiteral("parzello: %1\n").arg(MessageWithFullStop(message)));
 }
 
 } // namespace command_line

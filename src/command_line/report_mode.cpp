@@ -1,6 +1,7 @@
 #include "command_line/report_mode.h"
 
 #include "command_line/calculation_file_input.h"
+#include "command_line/message_output.h"
 #include "controls/decimal_separator.h"
 #include "geometry/accuracy_report.h"
 #include "report/accuracy_report_json.h"
@@ -10,8 +11,6 @@
 #include <QCommandLineParser>
 #include <QJsonDocument>
 #include <QLocale>
-
-#include <cstdio>
 
 namespace command_line {
 namespace {
@@ -45,11 +44,6 @@ std::optional<double> OptionalValue(const QCommandLineParser& parser, const QStr
     if (!parser.isSet(option))
         return std::nullopt;
     return report::ReadDecimal(parser.value(option), SystemDecimalSeparator());
-}
-
-void Print(const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stdout);
 }
 
 } // namespace
@@ -118,11 +112,12 @@ int ReportMode::Run(const QCommandLineParser& parser, const QString& file)
     const geometry::AccuracyReport report = geometry::AssessAccuracy(request);
     const char separator = SystemDecimalSeparator();
     if (parser.isSet(jsonOption))
-        Print(QString::fromUtf8(
-            QJsonDocument(report::AccuracyReportJson(request, report, separator)).toJson()));
+        Print(stdout,
+              QString::fromUtf8(
+                  QJsonDocument(report::AccuracyReportJson(request, report, separator)).toJson()));
     else
-        Print(report::AccuracyReportText::PlainText(
-            report::AccuracyReportText(separator).Sections(request, report)));
+        Print(stdout, report::AccuracyReportText::PlainText(
+                          report::AccuracyReportText(separator).Sections(request, report)));
     return report.problem ? 1 : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "command_line/start.h"
 
 #include "command_line/command_line.h"
+#include "command_line/message_output.h"
 #include "command_line/modes.h"
 
 #include <QApplication>
@@ -51,11 +52,6 @@ std::unique_ptr<QCoreApplication> MakeApplication(ApplicationKind kind, int& arg
         break;
     }
     return std::make_unique<QCoreApplication>(argc, argv);
-}
-
-void Print(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace geometry {
 namespace {
@@ -52,13 +53,15 @@ bool Finite(const Estimate& e)
 SetProblem UncertaintyTooLarge(const Measurements& m, const TapeModel& tape,
                                const PlotSensitivities& s)
 {
+    const std::pair<VarianceBudget, Extended> budgets[] = {
+        {BudgetOf(s.area.byReading, m, tape), 1.0L},
+        {BudgetOf(s.angle.byReading, m, tape), degreesPerRadian},
+        {BudgetOf(s.diagonal.byReading, m, tape), 1.0L}};
     SetProblem problem{ProblemReason::TooLarge, {}, std::nullopt};
     for (std::size_t i = 0; i < allReadings.size(); ++i) {
         bool beyond = false;
-        for (const auto& [figure, scale] :
-             {std::pair{&s.area, 1.0L}, std::pair{&s.angle, degreesPerRadian},
-              std::pair{&s.diagonal, 1.0L}}) {
-            const Extended part = std::sqrt(BudgetOf(figure->byReading, m, tape).independent[i]);
+        for (const auto& [budget, scale] : budgets) {
+            const Extended part = std::sqrt(budget.independent[i]);
             beyond = beyond || !std::isfinite(static_cast<double>(part * scale));
         }
         if (beyond)

@@ -98,8 +98,8 @@ ReportSection AccuracyReportText::Figures(const geometry::PropagatedFigures& fig
         tr("Ergebnisse mit Messunsicherheit"),
         {EstimateLine(tr("Fläche"), figures.area, QStringLiteral("m²")),
          EstimateLine(tr("Winkel unten links"), figures.angleDegrees, QStringLiteral("°")),
-         EstimateLine(tr("Diagonale oben links – unten rechts"), figures.diagonal,
-                      QStringLiteral("m")),
+         EstimateLine(CheckText::DiagonalName(geometry::CheckDiagonal::TopLeftToBottomRight),
+                      figures.diagonal, QStringLiteral("m")),
          tr("± ist die Standardunsicherheit; in Klammern steht der Bereich, in dem der wahre "
             "Wert mit etwa 95 % Wahrscheinlichkeit liegt.")}};
     if (figures.AngleTooUncertain()) {

@@ -20,13 +20,13 @@ public:
 
     // The diagonal's name, as the window labels its input.
     static QString DiagonalName(geometry::CheckDiagonal diagonal);
-    static QString Verdict(geometry::CheckVerdict verdict);
 
     // The lines for one check; the measured value is the one given, for the
     // case where nothing could be predicted.
     QStringList Lines(const geometry::CheckOutcome& check, double measured) const;
 
 private:
+    static QString Verdict(geometry::CheckVerdict verdict);
     QString Comparison(const geometry::CheckComparison& comparison) const;
     QStringList Blunders(const geometry::BlunderSearch& search) const;
     QString Suspect(const geometry::Suspect& suspect) const;
