@@ -17,6 +17,7 @@
 #include "geometry/measurements.h"
 #include "geometry/number_text.h"
 #include "geometry/plot_calculation.h"
+#include "plan/area_line.h"
 #include "plan/draw_plan.h"
 #include "plan/painter_canvas.h"
 #include "plan/plan_content.h"
@@ -295,7 +296,7 @@ plan::PlanContent TMainForm::PlanContentOf(const geometry::Measurements& sides) 
     content.angleDegrees = FAngleDegrees;
     content.showDiagonal = ui->ShowDiagonal->isChecked();
     content.heading = ui->captionEd->text().toStdString();
-    content.areaLine = tr("Die Grundfläche beträgt %1").arg(ResultText(FArea, " m²")).toStdString();
+    content.areaLine = plan::AreaLine(FArea, FDecimalSeparator);
     content.labelFont = FLabelFont;
     content.decimalSeparator = FDecimalSeparator;
     return content;

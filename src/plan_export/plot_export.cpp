@@ -4,7 +4,7 @@
 #include "cad/plot_drawing.h"
 #include "files/io_error.h"
 #include "files/replacement_file.h"
-#include "geometry/number_text.h"
+#include "plan/area_line.h"
 #include "plan/map_scale.h"
 #include "plan_export/export_module.h"
 #include "plan_export/sheet_documents.h"
@@ -72,11 +72,7 @@ PlotExport PlotExport::Prepare(const geometry::Measurements& lengths,
                                const ExportSettings& settings)
 {
     plan::TrueScalePlot plot = plan::CalculateTrueScalePlot(lengths, presentation);
-    plot.content.areaLine = tr("Die Grundfläche beträgt %1")
-                                .arg(QString::fromStdString(geometry::FormatGeneral(
-                                         plot.area, presentation.decimalSeparator)) +
-                                     QStringLiteral(" m²"))
-                                .toStdString();
+    plot.content.areaLine = plan::AreaLine(plot.area, presentation.decimalSeparator);
     const int denominator = settings.format == ExportFormat::Dxf ? 0 : ChosenScale(plot, settings);
     return PlotExport(settings, std::move(plot), denominator);
 }

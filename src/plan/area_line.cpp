@@ -1,0 +1,18 @@
+#include "plan/area_line.h"
+
+#include "geometry/number_text.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace plan {
+
+std::string AreaLine(double area, char decimalSeparator)
+{
+    const QString number = QString::fromStdString(geometry::FormatGeneral(area, decimalSeparator));
+    return QCoreApplication::translate("plan::AreaLine", "Die Grundfläche beträgt %1")
+        .arg(number + QStringLiteral(" m²"))
+        .toStdString();
+}
+
+} // namespace plan
