@@ -1,7 +1,7 @@
 #include "first_comparison_floor.h"
 
-#include "geometry/circle_samples.h"
-#include "geometry/corner_search.h"
+#include "corners/circle_samples.h"
+#include "corners/corner_search.h"
 #include "geometry/plot_calculation.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +10,7 @@
 
 namespace {
 
-using geometry::CornerSearchResult;
+using corners::CornerSearchResult;
 using geometry::Measurements;
 
 const geometry::WholeDegreeTables tables = geometry::MakeWholeDegreeTables();
@@ -31,9 +31,9 @@ bool EndsOnTheTopCircleSampleAtZeroDegrees(const CornerSearchResult& search)
 
 bool AcceptsNoPair(const CornerSearchResult& search)
 {
-    return search.corners.TopRight.X == geometry::cornerNotFound.X &&
-           search.corners.TopRight.Y == geometry::cornerNotFound.Y &&
-           search.tolerance == geometry::startTolerance;
+    return search.corners.TopRight.X == corners::cornerNotFound.X &&
+           search.corners.TopRight.Y == corners::cornerNotFound.Y &&
+           search.tolerance == corners::startTolerance;
 }
 
 Plot StartValues()
@@ -58,22 +58,22 @@ Plot HundredsOfKilometres()
 void SearchCorners(benchmark::State& state, Plot (*plot)())
 {
     const Plot p = plot();
-    if (!p.endsRight(geometry::SearchCorners(p.sides, p.angle, tables)))
+    if (!p.endsRight(corners::SearchCorners(p.sides, p.angle, tables)))
         state.SkipWithError("the search ends on another corner");
     for (auto _ : state)
-        benchmark::DoNotOptimize(geometry::SearchCorners(p.sides, p.angle, tables));
+        benchmark::DoNotOptimize(corners::SearchCorners(p.sides, p.angle, tables));
 }
 
 // The samples the search makes, scanned with nothing but the first comparison.
 void FirstComparisonFloor(benchmark::State& state, Plot (*plot)())
 {
     const Plot p = plot();
-    const geometry::TPlanCorners corners = geometry::SearchCorners(p.sides, p.angle, tables).corners;
-    const geometry::CircleSamples top = geometry::SampleCircle(corners.TopLeft, p.sides.top, tables);
-    const geometry::CircleSamples right =
-        geometry::SampleCircle(corners.BottomRight, p.sides.right, tables);
+    const geometry::TPlanCorners corners = corners::SearchCorners(p.sides, p.angle, tables).corners;
+    const corners::CircleSamples top = corners::SampleCircle(corners.TopLeft, p.sides.top, tables);
+    const corners::CircleSamples right =
+        corners::SampleCircle(corners.BottomRight, p.sides.right, tables);
     for (auto _ : state)
-        benchmark::DoNotOptimize(PairsWithinAcross(top.X, right.X, geometry::startTolerance));
+        benchmark::DoNotOptimize(PairsWithinAcross(top.X, right.X, corners::startTolerance));
 }
 
 BENCHMARK_CAPTURE(SearchCorners, start_values, StartValues);

@@ -1,6 +1,6 @@
 #include "first_comparison_floor.h"
 
-#include "geometry/sample_gap.h"
+#include "corners/sample_gap.h"
 
 std::size_t PairsWithinAcross(const geometry::WholeDegreeTable& topX,
                               const geometry::WholeDegreeTable& rightX, double tolerance)
@@ -8,7 +8,7 @@ std::size_t PairsWithinAcross(const geometry::WholeDegreeTable& topX,
     std::size_t within = 0;
     for (const double top : topX)
         for (const double right : rightX)
-            if (!geometry::GapExceeds(top, right, tolerance))
+            if (!corners::GapExceeds(top, right, tolerance))
                 ++within;
     return within;
 }

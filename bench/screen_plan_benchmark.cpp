@@ -4,8 +4,8 @@
 #include "app/mainunit.h"
 #include "controls/numeric_spin_edit.h"
 #include "controls/paint_box.h"
-#include "geometry/chosen_corners.h"
-#include "geometry/corner_search.h"
+#include "corners/chosen_corners.h"
+#include "corners/corner_search.h"
 #include "geometry/measurements.h"
 #include "plan/draw_plan.h"
 #include "plan/screen_target.h"
@@ -48,7 +48,7 @@ plan::RecordingCanvas RecordPlan(const TMainForm& form, QSize size, const QPaint
 {
     const geometry::Measurements sides = SidesOf(form);
     const geometry::TPlanCorners corners =
-        geometry::ChooseCorners(sides, form.Angle(), geometry::MakeWholeDegreeTables()).drawn;
+        corners::ChooseCorners(sides, form.Angle(), geometry::MakeWholeDegreeTables()).drawn;
 
     plan::RecordingCanvas canvas(device.logicalDpiY(), MeasureOn(device));
     plan::DrawPlan(plan::ScreenTarget(canvas, size.width(), size.height()), corners,
@@ -62,9 +62,9 @@ bool DrawsTheExactCorner(const TMainForm& form)
     const geometry::Measurements sides = SidesOf(form);
     const geometry::WholeDegreeTables tables = geometry::MakeWholeDegreeTables();
     const geometry::TPlanPoint drawn =
-        geometry::ChooseCorners(sides, form.Angle(), tables).drawn.TopRight;
+        corners::ChooseCorners(sides, form.Angle(), tables).drawn.TopRight;
     const geometry::TPlanPoint searched =
-        geometry::SearchCorners(sides, form.Angle(), tables).corners.TopRight;
+        corners::SearchCorners(sides, form.Angle(), tables).corners.TopRight;
     return drawn.X != searched.X || drawn.Y != searched.Y;
 }
 

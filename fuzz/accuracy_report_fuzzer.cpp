@@ -12,7 +12,7 @@
 //       top left to bottom right, the one from bottom left to top right, the
 //       official area
 // Typed numbers are always finite, so inputs holding others are skipped.
-#include "geometry/accuracy_report.h"
+#include "accuracy/accuracy_report.h"
 
 #include <algorithm>
 #include <bit>
@@ -40,18 +40,18 @@ std::optional<double> DoubleAt(const std::uint8_t* data, std::size_t size, std::
     return value;
 }
 
-void CheckEstimate(const geometry::Estimate& e)
+void CheckEstimate(const accuracy::Estimate& e)
 {
     Check(std::isfinite(e.value) && std::isfinite(e.uncertainty) && e.uncertainty >= 0.0);
-    const geometry::RoundedEstimate rounded = geometry::RoundForDisplay(e);
+    const accuracy::RoundedEstimate rounded = accuracy::RoundForDisplay(e);
     Check(std::isfinite(rounded.value) && std::isfinite(rounded.uncertainty) &&
           std::isfinite(rounded.expanded));
 }
 
-void CheckBlunders(const geometry::Measurements& m, const geometry::BlunderSearch& search)
+void CheckBlunders(const geometry::Measurements& m, const accuracy::BlunderSearch& search)
 {
     int rank = 1;
-    for (const geometry::Suspect& s : search.suspects) {
+    for (const accuracy::Suspect& s : search.suspects) {
         Check(s.rank == rank || s.rank == rank + 1);
         rank = s.rank;
         const double read = geometry::LengthOf(m, s.reading);
@@ -67,12 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 65)
         return 0;
-    geometry::AccuracyRequest request;
+    accuracy::AccuracyRequest request;
     double readings[7];
     std::memcpy(readings, data, sizeof readings);
     request.readings = {readings[0], readings[1], readings[2], readings[3],
                         readings[4], readings[5], readings[6]};
-    request.tape.tapeClass = static_cast<geometry::TapeClass>(data[56] % 4);
+    request.tape.tapeClass = static_cast<accuracy::TapeClass>(data[56] % 4);
     request.tape.handling = *DoubleAt(data, size, 57);
     request.checkTopLeftToBottomRight = DoubleAt(data, size, 65);
     request.checkBottomLeftToTopRight = DoubleAt(data, size, 73);
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (value && !std::isfinite(*value))
             return 0;
 
-    const geometry::AccuracyReport report = geometry::AssessAccuracy(request);
+    const accuracy::AccuracyReport report = accuracy::AssessAccuracy(request);
     if (report.problem) {
         Check(!report.figures && report.checks.empty() && report.plan.empty());
         for (const geometry::ReadingLength& r : report.problem->readings)
@@ -94,14 +94,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     Check(report.figures.has_value() && report.advice.has_value());
-    const geometry::PropagatedFigures& f = *report.figures;
-    for (const geometry::Estimate& e : {f.area, f.angleDegrees, f.diagonal})
+    const accuracy::PropagatedFigures& f = *report.figures;
+    for (const accuracy::Estimate& e : {f.area, f.angleDegrees, f.diagonal})
         CheckEstimate(e);
-    for (const geometry::AreaContribution& c : f.contributions)
+    for (const accuracy::AreaContribution& c : f.contributions)
         Check(c.share >= 0.0 && c.share <= 1.0);
     for (std::size_t i = 1; i < report.plan.size(); ++i)
         Check(report.plan[i - 1].areaUncertainty <= report.plan[i].areaUncertainty);
-    for (const geometry::CheckOutcome& outcome : report.checks) {
+    for (const accuracy::CheckOutcome& outcome : report.checks) {
         Check(outcome.comparison.has_value() != outcome.problem.has_value());
         if (outcome.comparison)
             CheckEstimate(outcome.comparison->predicted);

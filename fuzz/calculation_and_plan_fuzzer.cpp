@@ -15,16 +15,16 @@
 //   97  four 16-bit integers: the canvas's and the label font's pixels per
 //       inch, the width of a character and the height of a text
 //   105 the heading
-#include "geometry/corner_search.h"
+#include "corners/corner_search.h"
 #include "geometry/float_errors.h"
 #include "geometry/measurements.h"
-#include "geometry/number_text.h"
 #include "geometry/plot_calculation.h"
 #include "geometry/whole_degree_tables.h"
 #include "plan/draw_plan.h"
 #include "plan/plan_content.h"
 #include "plan/plan_target.h"
 #include "plan/recording_canvas.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 #include <bit>
@@ -173,13 +173,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (flags & 1)
         Recalculate(m, figures);
 
-    geometry::CornerSearchResult search;
+    corners::CornerSearchResult search;
     try {
-        search = geometry::SearchCorners(m, figures.angle, tables);
+        search = corners::SearchCorners(m, figures.angle, tables);
     } catch (const geometry::FloatError&) {
         return 0;
     }
-    Check(search.tolerance >= 0.0 && search.tolerance <= geometry::startTolerance);
+    Check(search.tolerance >= 0.0 && search.tolerance <= corners::startTolerance);
 
     plan::PlanContent content;
     content.left = m.left;
@@ -193,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            size - headingOffset);
     content.labelFont = {"Arial", 15, fontResolution, {}};
     content.decimalSeparator = (flags & 4) ? '.' : ',';
-    content.areaLine = geometry::FormatGeneral(figures.area, content.decimalSeparator) + " m²";
+    content.areaLine = text::FormatGeneral(figures.area, content.decimalSeparator) + " m²";
 
     plan::RecordingCanvas canvas(
         canvasResolution, [characterWidth, textHeight](const std::string& text,

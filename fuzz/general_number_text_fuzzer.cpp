@@ -4,7 +4,7 @@
 // thousands separator, "E" notation outside 1E-4 <= |x| < 1E15.
 //
 // An input is the double's eight bytes in little-endian order.
-#include "geometry/number_text.h"
+#include "text/number_text.h"
 
 #include <bit>
 #include <cmath>
@@ -74,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const Rounded expected = RoundedToFifteenDigits(value);
     for (const char separator : {',', '.'}) {
-        const std::string text = geometry::FormatGeneral(value, separator);
+        const std::string text = text::FormatGeneral(value, separator);
         CheckGeneralForm(text, value, expected.exponent, separator);
-        Check(geometry::ParseNumber(text, separator) == expected.value);
+        Check(text::ParseNumber(text, separator) == expected.value);
     }
     return 0;
 }

@@ -3,7 +3,7 @@
 //
 // The first byte of an input chooses the decimal separator ('.' for '.',
 // anything else for ','); the rest is the field's text.
-#include "geometry/number_text.h"
+#include "text/number_text.h"
 
 #include <cmath>
 #include <cstdint>
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char separator = data[0] == '.' ? '.' : ',';
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-    const double value = geometry::ParseNumber(text, separator);
+    const double value = text::ParseNumber(text, separator);
     Check(std::isfinite(value));
 
     bool anyDigit = false;
@@ -53,13 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Blanks around a number do not change it.
     const std::string padded = "  " + std::string(text) + " ";
-    Check(geometry::ParseNumber(padded, separator) == value);
+    Check(text::ParseNumber(padded, separator) == value);
 
     // A minus sign in front of an unsigned number negates it.
     const std::size_t first = text.find_first_not_of(' ');
     if (first != std::string_view::npos && (IsDigit(text[first]) || text[first] == separator)) {
         const std::string negated = "-" + std::string(text.substr(first));
-        Check(geometry::ParseNumber(negated, separator) == -value);
+        Check(text::ParseNumber(negated, separator) == -value);
     }
     return 0;
 }

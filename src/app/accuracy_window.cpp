@@ -44,7 +44,7 @@ AccuracyWindow::AccuracyWindow(std::function<geometry::Measurements()> readMeasu
     decimalSeparator_ = controls::DecimalSeparatorOf(locale());
     FillTapeClasses();
     ui_->handlingEdit->setText(
-        report::NumberFormat(decimalSeparator_).General(geometry::TapeModel{}.handling));
+        report::NumberFormat(decimalSeparator_).General(accuracy::TapeModel{}.handling));
 
     connect(ui_->tapeClassBox, &QComboBox::currentIndexChanged, this,
             &AccuracyWindow::UpdateReport);
@@ -64,13 +64,13 @@ AccuracyWindow::~AccuracyWindow() = default;
 
 void AccuracyWindow::FillTapeClasses()
 {
-    for (const geometry::TapeClass tapeClass :
-         {geometry::TapeClass::I, geometry::TapeClass::II, geometry::TapeClass::III,
-          geometry::TapeClass::Unknown})
+    for (const accuracy::TapeClass tapeClass :
+         {accuracy::TapeClass::I, accuracy::TapeClass::II, accuracy::TapeClass::III,
+          accuracy::TapeClass::Unknown})
         ui_->tapeClassBox->addItem(report::AccuracyReportText::TapeClassName(tapeClass),
                                    static_cast<int>(tapeClass));
     ui_->tapeClassBox->setCurrentIndex(
-        ui_->tapeClassBox->findData(static_cast<int>(geometry::TapeModel{}.tapeClass)));
+        ui_->tapeClassBox->findData(static_cast<int>(accuracy::TapeModel{}.tapeClass)));
 }
 
 // A hidden window catches up when it is shown again, so typing in the main
@@ -115,14 +115,14 @@ void AccuracyWindow::changeEvent(QEvent* event)
 void AccuracyWindow::UpdateReport()
 {
     QStringList inputNotes;
-    const std::optional<geometry::AccuracyRequest> request = ReadRequest(inputNotes);
+    const std::optional<accuracy::AccuracyRequest> request = ReadRequest(inputNotes);
     QList<report::ReportSection> sections;
     if (!inputNotes.isEmpty())
         sections << report::ReportSection{tr("Eingabe prüfen"), inputNotes};
     if (request) {
         try {
             sections << report::AccuracyReportText(decimalSeparator_)
-                            .Sections(*request, geometry::AssessAccuracy(*request));
+                            .Sections(*request, accuracy::AssessAccuracy(*request));
         } catch (const std::exception& error) {
             // Never a box here: the window stays quiet while the user types.
             sections << report::ReportSection{
@@ -134,18 +134,18 @@ void AccuracyWindow::UpdateReport()
     ShowSections(AsHtml(sections));
 }
 
-std::optional<geometry::AccuracyRequest> AccuracyWindow::ReadRequest(QStringList& inputNotes) const
+std::optional<accuracy::AccuracyRequest> AccuracyWindow::ReadRequest(QStringList& inputNotes) const
 {
-    geometry::AccuracyRequest request;
+    accuracy::AccuracyRequest request;
     request.readings = readMeasurements_();
     request.tape.tapeClass =
-        static_cast<geometry::TapeClass>(ui_->tapeClassBox->currentData().toInt());
+        static_cast<accuracy::TapeClass>(ui_->tapeClassBox->currentData().toInt());
     request.checkTopLeftToBottomRight = ReadOptionalInput(
         ui_->checkTopLeftEdit->text(),
-        report::CheckText::DiagonalName(geometry::CheckDiagonal::TopLeftToBottomRight), inputNotes);
+        report::CheckText::DiagonalName(accuracy::CheckDiagonal::TopLeftToBottomRight), inputNotes);
     request.checkBottomLeftToTopRight = ReadOptionalInput(
         ui_->checkBottomLeftEdit->text(),
-        report::CheckText::DiagonalName(geometry::CheckDiagonal::BottomLeftToTopRight), inputNotes);
+        report::CheckText::DiagonalName(accuracy::CheckDiagonal::BottomLeftToTopRight), inputNotes);
     request.officialArea =
         ReadOptionalInput(ui_->officialAreaEdit->text(), tr("Fläche laut Grundbuch"), inputNotes);
 
@@ -156,7 +156,7 @@ std::optional<geometry::AccuracyRequest> AccuracyWindow::ReadRequest(QStringList
                          "eines Maßes in Metern eingeben, zum Beispiel %2.")
                           .arg(ui_->handlingEdit->text(),
                                report::NumberFormat(decimalSeparator_)
-                                   .General(geometry::TapeModel{}.handling));
+                                   .General(accuracy::TapeModel{}.handling));
         return std::nullopt;
     }
     request.tape.handling = *handling;

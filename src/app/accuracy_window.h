@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/accuracy_report.h"
+#include "accuracy/accuracy_report.h"
 #include "geometry/measurements.h"
 
 #include <QStringList>
@@ -43,7 +43,7 @@ protected:
 private:
     void FillTapeClasses();
     void UpdateReport();
-    std::optional<geometry::AccuracyRequest> ReadRequest(QStringList& inputNotes) const;
+    std::optional<accuracy::AccuracyRequest> ReadRequest(QStringList& inputNotes) const;
     std::optional<double> ReadOptionalInput(const QString& text, const QString& name,
                                             QStringList& inputNotes) const;
     void ShowSections(const QString& html);

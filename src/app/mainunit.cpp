@@ -10,12 +10,11 @@
 #include "controls/built_in_picture.h"
 #include "controls/decimal_separator.h"
 #include "controls/file_dialog.h"
+#include "corners/corner_search.h"
 #include "files/calculation_file_layout.h"
 #include "files/calculation_file_reader.h"
 #include "files/save_calculation_file.h"
-#include "geometry/corner_search.h"
 #include "geometry/measurements.h"
-#include "geometry/number_text.h"
 #include "geometry/plot_calculation.h"
 #include "plan/area_line.h"
 #include "plan/draw_plan.h"
@@ -25,6 +24,7 @@
 #include "plan/print_target.h"
 #include "plan/screen_target.h"
 #include "plan_export/plot_export.h"
+#include "text/number_text.h"
 #include "ui_mainunit.h"
 
 #include <QDragEnterEvent>
@@ -263,8 +263,8 @@ void TMainForm::ReportPlanError(const std::optional<QString>& error)
 
 geometry::TPlanCorners TMainForm::FindTopRightCorner(const geometry::Measurements& sides)
 {
-    FCornerX = geometry::cornerNotFound.X;
-    FCornerY = geometry::cornerNotFound.Y;
+    FCornerX = corners::cornerNotFound.X;
+    FCornerY = corners::cornerNotFound.Y;
     const geometry::TPlanCorners corners = FCornerCache->Choose(sides, FAngle).drawn;
     FCornerX = corners.TopRight.X;
     FCornerY = corners.TopRight.Y;
@@ -312,7 +312,7 @@ geometry::Measurements TMainForm::ReadMeasurements() const
 
 QString TMainForm::ResultText(double value, const char* unit) const
 {
-    return QString::fromStdString(geometry::FormatGeneral(value, FDecimalSeparator)) +
+    return QString::fromStdString(text::FormatGeneral(value, FDecimalSeparator)) +
            QString::fromUtf8(unit);
 }
 

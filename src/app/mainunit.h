@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/corner_cache.h"
+#include "corners/corner_cache.h"
 #include "geometry/plan_corners.h"
 #include "geometry/whole_degree_tables.h"
 #include "plan/plan_content.h"
@@ -120,7 +120,7 @@ private:
     geometry::WholeDegreeTable FCosTable{};
     // The corners of the last paint or print, searched again only when a
     // side or the angle has changed; made with the tables.
-    std::optional<geometry::CornerCache> FCornerCache;
+    std::optional<corners::CornerCache> FCornerCache;
 
     // The plan's texts as measured on the screen, kept for the repaints.
     plan::TextMetricsCache measuredTexts_;

@@ -1,7 +1,7 @@
 #include "cad/plot_drawing.h"
 
-#include "geometry/number_text.h"
 #include "plan/length_text.h"
+#include "text/number_text.h"
 
 #include <cmath>
 #include <numbers>
@@ -87,7 +87,7 @@ void DrawPlot(CadDrawing& drawing, const plan::TrueScalePlot& plot)
     LabelAlong(drawing, br, tr, centre, plan::LengthText(content.right, content));
 
     const std::string degrees =
-        geometry::FormatGeneral(content.angleDegrees, content.decimalSeparator) + " %%d";
+        text::FormatGeneral(content.angleDegrees, content.decimalSeparator) + " %%d";
     drawing.AddText(labelLayer, {bl.x + labelInset, bl.y + labelInset}, TextAnchor::BottomLeft,
                     labelHeight, 0.0, degrees);
 }

@@ -3,7 +3,7 @@
 #include "command_line/message_output.h"
 #include "files/calculation_file_reader.h"
 #include "files/io_error.h"
-#include "geometry/number_text.h"
+#include "text/number_text.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,7 +15,7 @@ namespace {
 // reading parses that text.
 double AsTheInputHoldsIt(double length)
 {
-    return geometry::ParseNumber(geometry::FormatField(length, '.'), '.');
+    return text::ParseNumber(text::FormatField(length, '.'), '.');
 }
 
 } // namespace

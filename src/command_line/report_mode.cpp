@@ -1,9 +1,9 @@
 #include "command_line/report_mode.h"
 
+#include "accuracy/accuracy_report.h"
 #include "command_line/calculation_file_input.h"
 #include "command_line/message_output.h"
 #include "controls/decimal_separator.h"
-#include "geometry/accuracy_report.h"
 #include "report/accuracy_report_json.h"
 #include "report/accuracy_report_text.h"
 #include "report/decimal_input.h"
@@ -27,15 +27,15 @@ char SystemDecimalSeparator()
     return controls::DecimalSeparatorOf(QLocale::system());
 }
 
-std::optional<geometry::TapeClass> TapeClassNamed(const QString& name)
+std::optional<accuracy::TapeClass> TapeClassNamed(const QString& name)
 {
     const QString upper = name.trimmed().toUpper();
     if (upper == u"I")
-        return geometry::TapeClass::I;
+        return accuracy::TapeClass::I;
     if (upper == u"II")
-        return geometry::TapeClass::II;
+        return accuracy::TapeClass::II;
     if (upper == u"III")
-        return geometry::TapeClass::III;
+        return accuracy::TapeClass::III;
     return std::nullopt;
 }
 
@@ -100,7 +100,7 @@ int ReportMode::Run(const QCommandLineParser& parser, const QString& file)
     const std::optional<files::CalculationSet> set = ReadCalculationFile(file);
     if (!set)
         return 1;
-    geometry::AccuracyRequest request;
+    accuracy::AccuracyRequest request;
     request.readings = set->lengths;
     if (parser.isSet(tapeClassOption))
         request.tape.tapeClass = *TapeClassNamed(parser.value(tapeClassOption));
@@ -109,7 +109,7 @@ int ReportMode::Run(const QCommandLineParser& parser, const QString& file)
     request.checkBottomLeftToTopRight = OptionalValue(parser, checkOtherDiagonalOption);
     request.officialArea = OptionalValue(parser, officialAreaOption);
 
-    const geometry::AccuracyReport report = geometry::AssessAccuracy(request);
+    const accuracy::AccuracyReport report = accuracy::AssessAccuracy(request);
     const char separator = SystemDecimalSeparator();
     if (parser.isSet(jsonOption))
         Print(stdout,

@@ -1,7 +1,7 @@
 #include "controls/numeric_spin_edit.h"
 
 #include "controls/decimal_separator.h"
-#include "geometry/number_text.h"
+#include "text/number_text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,12 +21,12 @@ NumericSpinEdit::NumericSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 
 double NumericSpinEdit::value() const
 {
-    return geometry::ParseNumber(text().toStdString(), decimalSeparator_);
+    return text::ParseNumber(text().toStdString(), decimalSeparator_);
 }
 
 void NumericSpinEdit::setValue(double value)
 {
-    lineEdit()->setText(QString::fromStdString(geometry::FormatField(value, decimalSeparator_)));
+    lineEdit()->setText(QString::fromStdString(text::FormatField(value, decimalSeparator_)));
 }
 
 void NumericSpinEdit::changeEvent(QEvent* event)

@@ -1,6 +1,6 @@
 #include "plan/area_line.h"
 
-#include "geometry/number_text.h"
+#include "text/number_text.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -9,7 +9,7 @@ namespace plan {
 
 std::string AreaLine(double area, char decimalSeparator)
 {
-    const QString number = QString::fromStdString(geometry::FormatGeneral(area, decimalSeparator));
+    const QString number = QString::fromStdString(text::FormatGeneral(area, decimalSeparator));
     return QCoreApplication::translate("plan::AreaLine", "Die Grundfläche beträgt %1")
         .arg(number + QStringLiteral(" m²"))
         .toStdString();

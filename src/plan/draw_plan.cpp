@@ -1,8 +1,8 @@
 #include "plan/draw_plan.h"
 
 #include "geometry/checked_arithmetic.h"
-#include "geometry/number_text.h"
 #include "plan/length_text.h"
+#include "text/number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -157,7 +157,7 @@ void DrawPlacedPlan(Canvas& canvas, const geometry::TPlanCorners& deviceCorners,
     WriteLabel(canvas, LengthText(content.right, content), TR, BR, Across::ByHeight, 0);
 
     const std::string angle =
-        geometry::FormatGeneral(content.angleDegrees, content.decimalSeparator) + " °";
+        text::FormatGeneral(content.angleDegrees, content.decimalSeparator) + " °";
     const int angleX = Round(BL.X) + labelGap;
     const int angleY = Round(BL.Y - static_cast<Extended>(canvas.TextHeight(angle))) - labelGap;
     canvas.TextOut(angleX, angleY, angle);

@@ -1,6 +1,6 @@
 #include "plan/true_scale_plot.h"
 
-#include "geometry/chosen_corners.h"
+#include "corners/chosen_corners.h"
 #include "geometry/float_errors.h"
 #include "geometry/plot_calculation.h"
 
@@ -10,8 +10,8 @@ TrueScalePlot CalculateTrueScalePlot(const geometry::Measurements& lengths,
                                      PlanContent presentation)
 {
     const geometry::PlotCalculation calculation(lengths);
-    const geometry::ChosenCorners corners =
-        geometry::ChooseCorners(lengths, calculation.Angle(), geometry::MakeWholeDegreeTables());
+    const corners::ChosenCorners corners =
+        corners::ChooseCorners(lengths, calculation.Angle(), geometry::MakeWholeDegreeTables());
     if (!corners.exact)
         throw geometry::InvalidOperation();
 

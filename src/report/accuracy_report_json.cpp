@@ -32,24 +32,24 @@ QString Key(Reading reading)
     return QStringLiteral("crossPiece");
 }
 
-QString Key(geometry::TapeClass tapeClass)
+QString Key(accuracy::TapeClass tapeClass)
 {
     switch (tapeClass) {
-    case geometry::TapeClass::I:
+    case accuracy::TapeClass::I:
         return QStringLiteral("I");
-    case geometry::TapeClass::II:
+    case accuracy::TapeClass::II:
         return QStringLiteral("II");
-    case geometry::TapeClass::III:
+    case accuracy::TapeClass::III:
         return QStringLiteral("III");
-    case geometry::TapeClass::Unknown:
+    case accuracy::TapeClass::Unknown:
         break;
     }
     return QStringLiteral("unknown");
 }
 
-QString Key(geometry::ProblemReason reason)
+QString Key(accuracy::ProblemReason reason)
 {
-    using geometry::ProblemReason;
+    using accuracy::ProblemReason;
     switch (reason) {
     case ProblemReason::PartialLengthZero:
         return QStringLiteral("partialLengthZero");
@@ -75,36 +75,36 @@ QString Key(geometry::ProblemReason reason)
     return QStringLiteral("tooLarge");
 }
 
-QString Key(geometry::MisreadingKind kind)
+QString Key(accuracy::MisreadingKind kind)
 {
     switch (kind) {
-    case geometry::MisreadingKind::WholeMetre:
+    case accuracy::MisreadingKind::WholeMetre:
         return QStringLiteral("wholeMetre");
-    case geometry::MisreadingKind::HalfMetre:
+    case accuracy::MisreadingKind::HalfMetre:
         return QStringLiteral("halfMetre");
-    case geometry::MisreadingKind::Decimetre:
+    case accuracy::MisreadingKind::Decimetre:
         return QStringLiteral("decimetre");
-    case geometry::MisreadingKind::SwappedDigits:
+    case accuracy::MisreadingKind::SwappedDigits:
         break;
     }
     return QStringLiteral("swappedDigits");
 }
 
-QString Key(geometry::CheckDiagonal diagonal)
+QString Key(accuracy::CheckDiagonal diagonal)
 {
-    return diagonal == geometry::CheckDiagonal::TopLeftToBottomRight
+    return diagonal == accuracy::CheckDiagonal::TopLeftToBottomRight
                ? QStringLiteral("topLeftToBottomRight")
                : QStringLiteral("bottomLeftToTopRight");
 }
 
-QString Key(geometry::AdviceKind kind)
+QString Key(accuracy::AdviceKind kind)
 {
     switch (kind) {
-    case geometry::AdviceKind::RemeasureReading:
+    case accuracy::AdviceKind::RemeasureReading:
         return QStringLiteral("remeasureReading");
-    case geometry::AdviceKind::LongerPartialLengths:
+    case accuracy::AdviceKind::LongerPartialLengths:
         return QStringLiteral("longerPartialLengths");
-    case geometry::AdviceKind::BetterTapeClass:
+    case accuracy::AdviceKind::BetterTapeClass:
         break;
     }
     return QStringLiteral("betterTapeClass");
@@ -134,7 +134,7 @@ QJsonObject Readings(const geometry::Measurements& m)
     return readings;
 }
 
-QJsonObject Problem(const geometry::SetProblem& problem, const NumberFormat& numbers)
+QJsonObject Problem(const accuracy::SetProblem& problem, const NumberFormat& numbers)
 {
     QJsonObject object{{QStringLiteral("reason"), Key(problem.reason)},
                        {QStringLiteral("readings"), Lengths(problem.readings)},
@@ -144,7 +144,7 @@ QJsonObject Problem(const geometry::SetProblem& problem, const NumberFormat& num
     return object;
 }
 
-QJsonObject Estimate(const geometry::Estimate& estimate)
+QJsonObject Estimate(const accuracy::Estimate& estimate)
 {
     return {{QStringLiteral("value"), estimate.value},
             {QStringLiteral("uncertainty"), estimate.uncertainty},
@@ -152,10 +152,10 @@ QJsonObject Estimate(const geometry::Estimate& estimate)
             {QStringLiteral("high"), estimate.High()}};
 }
 
-QJsonArray Contributions(const std::vector<geometry::AreaContribution>& contributions)
+QJsonArray Contributions(const std::vector<accuracy::AreaContribution>& contributions)
 {
     QJsonArray array;
-    for (const geometry::AreaContribution& contribution : contributions)
+    for (const accuracy::AreaContribution& contribution : contributions)
         array << QJsonObject{{QStringLiteral("source"), contribution.reading
                                                             ? Key(*contribution.reading)
                                                             : QStringLiteral("tape")},
@@ -163,7 +163,7 @@ QJsonArray Contributions(const std::vector<geometry::AreaContribution>& contribu
     return array;
 }
 
-QJsonObject Advice(const geometry::Advice& advice)
+QJsonObject Advice(const accuracy::Advice& advice)
 {
     QJsonObject object{{QStringLiteral("kind"), Key(advice.kind)}};
     if (advice.reading)
@@ -171,12 +171,12 @@ QJsonObject Advice(const geometry::Advice& advice)
     return object;
 }
 
-QJsonArray Plan(const std::vector<geometry::PlannedEffort>& plan)
+QJsonArray Plan(const std::vector<accuracy::PlannedEffort>& plan)
 {
     QJsonArray array;
-    for (const geometry::PlannedEffort& effort : plan) {
+    for (const accuracy::PlannedEffort& effort : plan) {
         QJsonObject object{
-            {QStringLiteral("effort"), effort.kind == geometry::EffortKind::RepeatReading
+            {QStringLiteral("effort"), effort.kind == accuracy::EffortKind::RepeatReading
                                            ? QStringLiteral("repeatReading")
                                            : QStringLiteral("doublePartialLengths")},
             {QStringLiteral("areaUncertainty"), effort.areaUncertainty}};
@@ -187,7 +187,7 @@ QJsonArray Plan(const std::vector<geometry::PlannedEffort>& plan)
     return array;
 }
 
-QJsonObject Suspect(const geometry::Suspect& suspect)
+QJsonObject Suspect(const accuracy::Suspect& suspect)
 {
     QJsonObject object{{QStringLiteral("reading"), Key(suspect.reading)},
                        {QStringLiteral("read"), suspect.read},
@@ -201,24 +201,24 @@ QJsonObject Suspect(const geometry::Suspect& suspect)
     return object;
 }
 
-QJsonObject Check(const geometry::CheckOutcome& check, double measured, const NumberFormat& numbers)
+QJsonObject Check(const accuracy::CheckOutcome& check, double measured, const NumberFormat& numbers)
 {
     QJsonObject object{{QStringLiteral("diagonal"), Key(check.diagonal)},
                        {QStringLiteral("measured"), measured}};
     if (check.problem)
         object[QStringLiteral("problem")] = Problem(*check.problem, numbers);
     if (check.comparison) {
-        const geometry::CheckComparison& comparison = *check.comparison;
+        const accuracy::CheckComparison& comparison = *check.comparison;
         object[QStringLiteral("predicted")] =
             QJsonObject{{QStringLiteral("value"), comparison.predicted.value},
                         {QStringLiteral("uncertainty"), comparison.predicted.uncertainty}};
         object[QStringLiteral("difference")] = comparison.difference;
         object[QStringLiteral("combinedUncertainty")] = comparison.combinedUncertainty;
-        object[QStringLiteral("fits")] = comparison.verdict == geometry::CheckVerdict::Fits;
+        object[QStringLiteral("fits")] = comparison.verdict == accuracy::CheckVerdict::Fits;
     }
     if (check.blunders) {
         QJsonArray suspects;
-        for (const geometry::Suspect& suspect : check.blunders->suspects)
+        for (const accuracy::Suspect& suspect : check.blunders->suspects)
             suspects << Suspect(suspect);
         object[QStringLiteral("suspects")] = suspects;
         object[QStringLiteral("unseen")] = Names(check.blunders->unseen);
@@ -229,8 +229,8 @@ QJsonObject Check(const geometry::CheckOutcome& check, double measured, const Nu
 
 } // namespace
 
-QJsonObject AccuracyReportJson(const geometry::AccuracyRequest& request,
-                               const geometry::AccuracyReport& report, char decimalSeparator)
+QJsonObject AccuracyReportJson(const accuracy::AccuracyRequest& request,
+                               const accuracy::AccuracyReport& report, char decimalSeparator)
 {
     const NumberFormat numbers(decimalSeparator);
     QJsonObject json{{QStringLiteral("readings"), Readings(request.readings)},
@@ -253,7 +253,7 @@ QJsonObject AccuracyReportJson(const geometry::AccuracyRequest& request,
         json[QStringLiteral("plan")] = Plan(report.plan);
     if (!report.checks.empty()) {
         QJsonArray checks;
-        for (const geometry::CheckOutcome& check : report.checks) {
+        for (const accuracy::CheckOutcome& check : report.checks) {
             checks << Check(check, MeasuredCheck(request, check.diagonal), numbers);
         }
         json[QStringLiteral("checks")] = checks;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/accuracy_report.h"
+#include "accuracy/accuracy_report.h"
 
 #include <QJsonObject>
 
@@ -11,7 +11,7 @@ namespace report {
 // A key is left out where the report has nothing for it (no problem, no
 // checks given). The keys are listed in the README. The one text in it, the
 // problem's "message", is the German sentence the report shows.
-QJsonObject AccuracyReportJson(const geometry::AccuracyRequest& request,
-                               const geometry::AccuracyReport& report, char decimalSeparator);
+QJsonObject AccuracyReportJson(const accuracy::AccuracyRequest& request,
+                               const accuracy::AccuracyReport& report, char decimalSeparator);
 
 } // namespace report

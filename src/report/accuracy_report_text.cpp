@@ -7,8 +7,8 @@
 
 namespace report {
 
-QList<ReportSection> AccuracyReportText::Sections(const geometry::AccuracyRequest& request,
-                                                  const geometry::AccuracyReport& report) const
+QList<ReportSection> AccuracyReportText::Sections(const accuracy::AccuracyRequest& request,
+                                                  const accuracy::AccuracyReport& report) const
 {
     QList<ReportSection> sections;
     if (!report.negativeReadings.empty()) {
@@ -70,35 +70,35 @@ QString AccuracyReportText::ModelExplanation()
         "Unsicherheit von Vorhersage und Kontrolle von der Vorhersage abweicht.");
 }
 
-QString AccuracyReportText::TapeClassName(geometry::TapeClass tapeClass)
+QString AccuracyReportText::TapeClassName(accuracy::TapeClass tapeClass)
 {
     switch (tapeClass) {
-    case geometry::TapeClass::I:
+    case accuracy::TapeClass::I:
         return tr("Klasse I");
-    case geometry::TapeClass::II:
+    case accuracy::TapeClass::II:
         return tr("Klasse II");
-    case geometry::TapeClass::III:
+    case accuracy::TapeClass::III:
         return tr("Klasse III");
-    case geometry::TapeClass::Unknown:
+    case accuracy::TapeClass::Unknown:
         break;
     }
     return tr("unbekannt");
 }
 
-ReportSection AccuracyReportText::Assumptions(const geometry::TapeModel& tape) const
+ReportSection AccuracyReportText::Assumptions(const accuracy::TapeModel& tape) const
 {
     return {tr("Annahmen"),
             {tr("Bandmaß: %1; Ablesen und Anlegen: ± %2 m je Maß (eine Standardabweichung).")
                  .arg(TapeClassName(tape.tapeClass), numbers_.General(tape.handling))}};
 }
 
-ReportSection AccuracyReportText::Figures(const geometry::PropagatedFigures& figures) const
+ReportSection AccuracyReportText::Figures(const accuracy::PropagatedFigures& figures) const
 {
     ReportSection section{
         tr("Ergebnisse mit Messunsicherheit"),
         {EstimateLine(tr("Fläche"), figures.area, QStringLiteral("m²")),
          EstimateLine(tr("Winkel unten links"), figures.angleDegrees, QStringLiteral("°")),
-         EstimateLine(CheckText::DiagonalName(geometry::CheckDiagonal::TopLeftToBottomRight),
+         EstimateLine(CheckText::DiagonalName(accuracy::CheckDiagonal::TopLeftToBottomRight),
                       figures.diagonal, QStringLiteral("m")),
          tr("± ist die Standardunsicherheit; in Klammern steht der Bereich, in dem der wahre "
             "Wert mit etwa 95 % Wahrscheinlichkeit liegt.")}};
@@ -114,10 +114,10 @@ ReportSection AccuracyReportText::Figures(const geometry::PropagatedFigures& fig
 }
 
 // "Fläche: 400,0 ± 1,1 m² (95 %: 397,8 bis 402,2 m²)"
-QString AccuracyReportText::EstimateLine(const QString& label, const geometry::Estimate& estimate,
+QString AccuracyReportText::EstimateLine(const QString& label, const accuracy::Estimate& estimate,
                                          const QString& unit) const
 {
-    const geometry::RoundedEstimate shown = geometry::RoundForDisplay(estimate);
+    const accuracy::RoundedEstimate shown = accuracy::RoundForDisplay(estimate);
     return tr("%1: %2 ± %3 %4 (95 %: %5 bis %6 %4)")
         .arg(label, numbers_.Fixed(shown.value, shown.decimals),
              numbers_.Fixed(shown.uncertainty, shown.decimals), unit,
@@ -125,10 +125,10 @@ QString AccuracyReportText::EstimateLine(const QString& label, const geometry::E
              numbers_.Fixed(shown.value + shown.expanded, shown.decimals));
 }
 
-ReportSection AccuracyReportText::Contributions(const geometry::PropagatedFigures& figures) const
+ReportSection AccuracyReportText::Contributions(const accuracy::PropagatedFigures& figures) const
 {
     ReportSection section{tr("Woher die Unsicherheit der Fläche kommt"), {}};
-    for (const geometry::AreaContribution& contribution : figures.contributions) {
+    for (const accuracy::AreaContribution& contribution : figures.contributions) {
         const QString source = contribution.reading
                                    ? ReadingName(*contribution.reading)
                                    : tr("Längenfehler des Bandmaßes (allen Maßen gemeinsam)");
@@ -137,36 +137,36 @@ ReportSection AccuracyReportText::Contributions(const geometry::PropagatedFigure
     return section;
 }
 
-QString AccuracyReportText::AdviceText(const geometry::Advice& advice)
+QString AccuracyReportText::AdviceText(const accuracy::Advice& advice)
 {
     switch (advice.kind) {
-    case geometry::AdviceKind::RemeasureReading:
+    case accuracy::AdviceKind::RemeasureReading:
         if (advice.reading)
             return tr("Rat: Am meisten kommt es auf das Maß „%1“ an; es lohnt sich, dieses Maß "
                       "noch einmal sorgfältig zu messen.")
                 .arg(ReadingName(*advice.reading));
         break;
-    case geometry::AdviceKind::LongerPartialLengths:
+    case accuracy::AdviceKind::LongerPartialLengths:
         return tr("Rat: Das Dreieck an der Ecke unten links ist klein für dieses Grundstück; "
                   "längere Teilstücke messen, dann werden der Winkel und mit ihm die Fläche "
                   "genauer.");
-    case geometry::AdviceKind::BetterTapeClass:
+    case accuracy::AdviceKind::BetterTapeClass:
         break;
     }
     return tr("Rat: Am meisten zählt der Längenfehler des Bandmaßes selbst; ein Bandmaß einer "
               "besseren Klasse hilft mehr als jedes wiederholte Maß.");
 }
 
-ReportSection AccuracyReportText::Help(const std::optional<geometry::Advice>& advice,
-                                       const std::vector<geometry::PlannedEffort>& plan,
-                                       const geometry::Estimate& area) const
+ReportSection AccuracyReportText::Help(const std::optional<accuracy::Advice>& advice,
+                                       const std::vector<accuracy::PlannedEffort>& plan,
+                                       const accuracy::Estimate& area) const
 {
     ReportSection section{tr("Was am meisten hilft"), {}};
     if (advice)
         section.lines << AdviceText(*advice);
     if (plan.empty())
         return section;
-    const geometry::PlannedEffort& best = plan.front();
+    const accuracy::PlannedEffort& best = plan.front();
     section.lines << tr("Am meisten bringt: %1 (± %2 m² statt ± %3 m²).")
                          .arg(EffortText(best), numbers_.Uncertainty(best.areaUncertainty),
                               numbers_.Uncertainty(area.uncertainty));
@@ -177,26 +177,26 @@ ReportSection AccuracyReportText::Help(const std::optional<geometry::Advice>& ad
     return section;
 }
 
-QString AccuracyReportText::EffortText(const geometry::PlannedEffort& effort)
+QString AccuracyReportText::EffortText(const accuracy::PlannedEffort& effort)
 {
-    if (effort.kind == geometry::EffortKind::RepeatReading && effort.reading)
+    if (effort.kind == accuracy::EffortKind::RepeatReading && effort.reading)
         return tr("%1 zweimal messen").arg(ReadingName(*effort.reading));
     return tr("Dreieck an der Ecke mit doppelt so langen Teilstücken messen");
 }
 
-ReportSection AccuracyReportText::Checks(const geometry::AccuracyRequest& request,
-                                         const std::vector<geometry::CheckOutcome>& checks) const
+ReportSection AccuracyReportText::Checks(const accuracy::AccuracyRequest& request,
+                                         const std::vector<accuracy::CheckOutcome>& checks) const
 {
     ReportSection section{tr("Kontrollmaße"), {}};
-    for (const geometry::CheckOutcome& check : checks)
+    for (const accuracy::CheckOutcome& check : checks)
         section.lines << CheckText(numbers_).Lines(check, MeasuredCheck(request, check.diagonal));
     return section;
 }
 
-ReportSection AccuracyReportText::OfficialArea(const geometry::OfficialAreaComparison& official,
-                                               const geometry::Estimate& area) const
+ReportSection AccuracyReportText::OfficialArea(const accuracy::OfficialAreaComparison& official,
+                                               const accuracy::Estimate& area) const
 {
-    const geometry::RoundedEstimate shown = geometry::RoundForDisplay(area);
+    const accuracy::RoundedEstimate shown = accuracy::RoundForDisplay(area);
     const QString comparison =
         official.withinRange
             ? tr("Laut Grundbuch %1 m², berechnet %2 m²: Unterschied %3 m², innerhalb von "

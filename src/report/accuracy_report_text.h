@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/accuracy_report.h"
+#include "accuracy/accuracy_report.h"
 #include "report/number_format.h"
 #include "report/report_section.h"
 
@@ -19,8 +19,8 @@ class AccuracyReportText {
 public:
     explicit AccuracyReportText(char decimalSeparator) : numbers_(decimalSeparator) {}
 
-    QList<ReportSection> Sections(const geometry::AccuracyRequest& request,
-                                  const geometry::AccuracyReport& report) const;
+    QList<ReportSection> Sections(const accuracy::AccuracyRequest& request,
+                                  const accuracy::AccuracyReport& report) const;
 
     // The sections as the command line prints them: each heading, its lines
     // indented below it, a blank line between sections.
@@ -30,24 +30,24 @@ public:
     static QString ModelExplanation();
 
     // "Klasse I" … "Klasse III", "unbekannt".
-    static QString TapeClassName(geometry::TapeClass tapeClass);
+    static QString TapeClassName(accuracy::TapeClass tapeClass);
 
 private:
-    ReportSection Assumptions(const geometry::TapeModel& tape) const;
-    ReportSection Figures(const geometry::PropagatedFigures& figures) const;
-    ReportSection Contributions(const geometry::PropagatedFigures& figures) const;
+    ReportSection Assumptions(const accuracy::TapeModel& tape) const;
+    ReportSection Figures(const accuracy::PropagatedFigures& figures) const;
+    ReportSection Contributions(const accuracy::PropagatedFigures& figures) const;
     // The advice and the planner's ranking.
-    ReportSection Help(const std::optional<geometry::Advice>& advice,
-                       const std::vector<geometry::PlannedEffort>& plan,
-                       const geometry::Estimate& area) const;
-    ReportSection Checks(const geometry::AccuracyRequest& request,
-                         const std::vector<geometry::CheckOutcome>& checks) const;
-    ReportSection OfficialArea(const geometry::OfficialAreaComparison& official,
-                               const geometry::Estimate& area) const;
-    QString EstimateLine(const QString& label, const geometry::Estimate& estimate,
+    ReportSection Help(const std::optional<accuracy::Advice>& advice,
+                       const std::vector<accuracy::PlannedEffort>& plan,
+                       const accuracy::Estimate& area) const;
+    ReportSection Checks(const accuracy::AccuracyRequest& request,
+                         const std::vector<accuracy::CheckOutcome>& checks) const;
+    ReportSection OfficialArea(const accuracy::OfficialAreaComparison& official,
+                               const accuracy::Estimate& area) const;
+    QString EstimateLine(const QString& label, const accuracy::Estimate& estimate,
                          const QString& unit) const;
-    static QString AdviceText(const geometry::Advice& advice);
-    static QString EffortText(const geometry::PlannedEffort& effort);
+    static QString AdviceText(const accuracy::Advice& advice);
+    static QString EffortText(const accuracy::PlannedEffort& effort);
 
     NumberFormat numbers_;
 };

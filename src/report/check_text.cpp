@@ -10,10 +10,10 @@ namespace report {
 namespace {
 
 // The suspects in groups of one rank each: readings that tie stand together.
-std::vector<std::vector<geometry::Suspect>> ByRank(const std::vector<geometry::Suspect>& suspects)
+std::vector<std::vector<accuracy::Suspect>> ByRank(const std::vector<accuracy::Suspect>& suspects)
 {
-    std::vector<std::vector<geometry::Suspect>> groups;
-    for (const geometry::Suspect& suspect : suspects) {
+    std::vector<std::vector<accuracy::Suspect>> groups;
+    for (const accuracy::Suspect& suspect : suspects) {
         if (groups.empty() || groups.back().front().rank != suspect.rank)
             groups.emplace_back();
         groups.back().push_back(suspect);
@@ -23,21 +23,21 @@ std::vector<std::vector<geometry::Suspect>> ByRank(const std::vector<geometry::S
 
 } // namespace
 
-QString CheckText::DiagonalName(geometry::CheckDiagonal diagonal)
+QString CheckText::DiagonalName(accuracy::CheckDiagonal diagonal)
 {
-    return diagonal == geometry::CheckDiagonal::TopLeftToBottomRight
+    return diagonal == accuracy::CheckDiagonal::TopLeftToBottomRight
                ? tr("Diagonale oben links – unten rechts")
                : tr("Diagonale unten links – oben rechts");
 }
 
-QString CheckText::Verdict(geometry::CheckVerdict verdict)
+QString CheckText::Verdict(accuracy::CheckVerdict verdict)
 {
-    return verdict == geometry::CheckVerdict::Fits ? tr("passt")
+    return verdict == accuracy::CheckVerdict::Fits ? tr("passt")
                                                    : tr("passt nicht – mindestens ein Maß "
                                                         "stimmt nicht");
 }
 
-QStringList CheckText::Lines(const geometry::CheckOutcome& check, double measured) const
+QStringList CheckText::Lines(const accuracy::CheckOutcome& check, double measured) const
 {
     const QString name = DiagonalName(check.diagonal);
     if (!check.comparison)
@@ -51,11 +51,11 @@ QStringList CheckText::Lines(const geometry::CheckOutcome& check, double measure
     return lines;
 }
 
-QString CheckText::Comparison(const geometry::CheckComparison& comparison) const
+QString CheckText::Comparison(const accuracy::CheckComparison& comparison) const
 {
-    const geometry::RoundedEstimate predicted = geometry::RoundForDisplay(comparison.predicted);
-    const geometry::RoundedEstimate difference =
-        geometry::RoundForDisplay({comparison.difference, comparison.combinedUncertainty});
+    const accuracy::RoundedEstimate predicted = accuracy::RoundForDisplay(comparison.predicted);
+    const accuracy::RoundedEstimate difference =
+        accuracy::RoundForDisplay({comparison.difference, comparison.combinedUncertainty});
     return tr("gemessen %1 m, aus den sieben Maßen %2 ± %3 m, Unterschied %4 m (erlaubt ± %5 m): "
               "%6")
         .arg(numbers_.General(comparison.measured),
@@ -65,14 +65,14 @@ QString CheckText::Comparison(const geometry::CheckComparison& comparison) const
              numbers_.Fixed(difference.expanded, difference.decimals), Verdict(comparison.verdict));
 }
 
-QStringList CheckText::Blunders(const geometry::BlunderSearch& search) const
+QStringList CheckText::Blunders(const accuracy::BlunderSearch& search) const
 {
     QStringList lines;
     const auto groups = ByRank(search.suspects);
     bool first = true;
     for (const auto& group : groups) {
         QStringList suspects;
-        for (const geometry::Suspect& suspect : group)
+        for (const accuracy::Suspect& suspect : group)
             suspects << Suspect(suspect);
         const QString together = suspects.join(tr(" oder "));
         if (first && search.HasLikelyMisreading())
@@ -105,7 +105,7 @@ QStringList CheckText::Blunders(const geometry::BlunderSearch& search) const
 
 // "Seitenlänge rechts (1 m zu kurz?)" where the slip is likely, else the
 // value that would make the check fit.
-QString CheckText::Suspect(const geometry::Suspect& suspect) const
+QString CheckText::Suspect(const accuracy::Suspect& suspect) const
 {
     const QString name = ReadingName(suspect.reading);
     if (suspect.misreading)
@@ -114,10 +114,10 @@ QString CheckText::Suspect(const geometry::Suspect& suspect) const
         .arg(name, numbers_.Length(suspect.solution), numbers_.Length(suspect.read));
 }
 
-QString CheckText::SlipHint(const geometry::Suspect& suspect) const
+QString CheckText::SlipHint(const accuracy::Suspect& suspect) const
 {
-    const geometry::Misreading& slip = *suspect.misreading;
-    if (slip.kind == geometry::MisreadingKind::SwappedDigits)
+    const accuracy::Misreading& slip = *suspect.misreading;
+    if (slip.kind == accuracy::MisreadingKind::SwappedDigits)
         return tr("(Ziffern vertauscht: %1 m statt %2 m?)")
             .arg(numbers_.Length(suspect.read + slip.change), numbers_.Length(suspect.read));
     const QString size = numbers_.Length(std::fabs(slip.change));

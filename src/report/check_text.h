@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/accuracy_report.h"
+#include "accuracy/accuracy_report.h"
 #include "report/number_format.h"
 
 #include <QCoreApplication>
@@ -19,18 +19,18 @@ public:
     explicit CheckText(const NumberFormat& numbers) : numbers_(numbers) {}
 
     // The diagonal's name, as the window labels its input.
-    static QString DiagonalName(geometry::CheckDiagonal diagonal);
+    static QString DiagonalName(accuracy::CheckDiagonal diagonal);
 
     // The lines for one check; the measured value is the one given, for the
     // case where nothing could be predicted.
-    QStringList Lines(const geometry::CheckOutcome& check, double measured) const;
+    QStringList Lines(const accuracy::CheckOutcome& check, double measured) const;
 
 private:
-    static QString Verdict(geometry::CheckVerdict verdict);
-    QString Comparison(const geometry::CheckComparison& comparison) const;
-    QStringList Blunders(const geometry::BlunderSearch& search) const;
-    QString Suspect(const geometry::Suspect& suspect) const;
-    QString SlipHint(const geometry::Suspect& suspect) const;
+    static QString Verdict(accuracy::CheckVerdict verdict);
+    QString Comparison(const accuracy::CheckComparison& comparison) const;
+    QStringList Blunders(const accuracy::BlunderSearch& search) const;
+    QString Suspect(const accuracy::Suspect& suspect) const;
+    QString SlipHint(const accuracy::Suspect& suspect) const;
 
     NumberFormat numbers_;
 };

@@ -10,10 +10,10 @@
 namespace report {
 namespace {
 
-using geometry::ProblemReason;
+using accuracy::ProblemReason;
 using geometry::Reading;
 
-double LengthIn(const geometry::SetProblem& problem, Reading reading)
+double LengthIn(const accuracy::SetProblem& problem, Reading reading)
 {
     const auto found =
         std::find_if(problem.readings.begin(), problem.readings.end(),
@@ -23,7 +23,7 @@ double LengthIn(const geometry::SetProblem& problem, Reading reading)
 
 } // namespace
 
-QString ProblemText::CornerTriangle(const geometry::SetProblem& problem) const
+QString ProblemText::CornerTriangle(const accuracy::SetProblem& problem) const
 {
     const double partLeft = LengthIn(problem, Reading::PartLeft);
     const double partBottom = LengthIn(problem, Reading::PartBottom);
@@ -50,7 +50,7 @@ QString ProblemText::CornerTriangle(const geometry::SetProblem& problem) const
         .arg(left, bottom, cross);
 }
 
-QString ProblemText::UpperSides(const geometry::SetProblem& problem) const
+QString ProblemText::UpperSides(const accuracy::SetProblem& problem) const
 {
     const double top = LengthIn(problem, Reading::Top);
     const double right = LengthIn(problem, Reading::Right);
@@ -79,7 +79,7 @@ QString ProblemText::UpperSides(const geometry::SetProblem& problem) const
         .arg(numbers_.Length(top), numbers_.Length(right), diagonal);
 }
 
-QString ProblemText::PartialLengthZero(const geometry::SetProblem& problem)
+QString ProblemText::PartialLengthZero(const accuracy::SetProblem& problem)
 {
     QStringList names;
     for (const geometry::ReadingLength& zero : problem.readings)
@@ -92,7 +92,7 @@ QString ProblemText::PartialLengthZero(const geometry::SetProblem& problem)
     return reason.arg(ListInWords(names));
 }
 
-QString ProblemText::TooLarge(const geometry::SetProblem& problem) const
+QString ProblemText::TooLarge(const accuracy::SetProblem& problem) const
 {
     if (problem.readings.empty())
         return tr("Die Maße sind zu groß: die Berechnung überschreitet den Zahlenbereich, den "
@@ -103,7 +103,7 @@ QString ProblemText::TooLarge(const geometry::SetProblem& problem) const
         .arg(ReadingName(largest.reading), numbers_.General(largest.length));
 }
 
-QString ProblemText::LowerTriangle(const geometry::SetProblem& problem) const
+QString ProblemText::LowerTriangle(const accuracy::SetProblem& problem) const
 {
     return tr("Die Seitenlängen links (%1 m) und unten (%2 m) bilden mit der Diagonalen von "
               "oben links nach unten rechts (%3 m) kein Dreieck: die Zahlen liegen am Rand "
@@ -113,7 +113,7 @@ QString ProblemText::LowerTriangle(const geometry::SetProblem& problem) const
              numbers_.General(problem.diagonal.value_or(0.0)));
 }
 
-QString ProblemText::ZeroDiagonal(const geometry::SetProblem& problem) const
+QString ProblemText::ZeroDiagonal(const accuracy::SetProblem& problem) const
 {
     return tr("Die Diagonale von oben links nach unten rechts ist 0 m lang (Seitenlänge links "
               "%1 m, Seitenlänge unten %2 m): ohne sie gibt es keine Fläche, deren "
@@ -122,7 +122,7 @@ QString ProblemText::ZeroDiagonal(const geometry::SetProblem& problem) const
              numbers_.Length(LengthIn(problem, Reading::Bottom)));
 }
 
-QString ProblemText::Of(const geometry::SetProblem& problem) const
+QString ProblemText::Of(const accuracy::SetProblem& problem) const
 {
     switch (problem.reason) {
     case ProblemReason::PartialLengthZero:

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "accuracy/set_problem.h"
 #include "geometry/reading.h"
-#include "geometry/set_problem.h"
 #include "report/number_format.h"
 
 #include <QCoreApplication>
@@ -18,16 +18,16 @@ class ProblemText {
 public:
     explicit ProblemText(const NumberFormat& numbers) : numbers_(numbers) {}
 
-    QString Of(const geometry::SetProblem& problem) const;
+    QString Of(const accuracy::SetProblem& problem) const;
     QString NegativeReading(const geometry::ReadingLength& negative) const;
 
 private:
-    QString CornerTriangle(const geometry::SetProblem& problem) const;
-    QString UpperSides(const geometry::SetProblem& problem) const;
-    QString LowerTriangle(const geometry::SetProblem& problem) const;
-    QString ZeroDiagonal(const geometry::SetProblem& problem) const;
-    QString TooLarge(const geometry::SetProblem& problem) const;
-    static QString PartialLengthZero(const geometry::SetProblem& problem);
+    QString CornerTriangle(const accuracy::SetProblem& problem) const;
+    QString UpperSides(const accuracy::SetProblem& problem) const;
+    QString LowerTriangle(const accuracy::SetProblem& problem) const;
+    QString ZeroDiagonal(const accuracy::SetProblem& problem) const;
+    QString TooLarge(const accuracy::SetProblem& problem) const;
+    static QString PartialLengthZero(const accuracy::SetProblem& problem);
 
     NumberFormat numbers_;
 };

@@ -1,9 +1,9 @@
 #include "app/mainunit.h"
 #include "controls/file_dialog.h"
 #include "controls/numeric_spin_edit.h"
+#include "corners/corner_search.h"
 #include "files/calculation_file_layout.h"
 #include "files/save_calculation_file.h"
-#include "geometry/corner_search.h"
 #include "support/main_form_fixture.h"
 #include "support/modal_box_watcher.h"
 #include "support/shown_main_form.h"
@@ -387,7 +387,7 @@ void FileCommandsTest::openingOnTheResultTabKeepsTheResults()
     QCOMPARE(headingChanges.count(), 1);
     const geometry::Measurements fileSides{.left = 1, .right = 2, .top = 3, .bottom = 4};
     const geometry::TPlanPoint corner =
-        geometry::SearchCorners(fileSides, angle, geometry::MakeWholeDegreeTables())
+        corners::SearchCorners(fileSides, angle, geometry::MakeWholeDegreeTables())
             .corners.TopRight;
     QVERIFY(corner.X != cornerBefore.X || corner.Y != cornerBefore.Y);
     QCOMPARE(form_->CornerX(), corner.X);

@@ -9,12 +9,12 @@
 
 #include <optional>
 
-using geometry::ProblemReason;
+using accuracy::ProblemReason;
 using geometry::Reading;
 
-Q_DECLARE_METATYPE(geometry::SetProblem)
-Q_DECLARE_METATYPE(geometry::BlunderSearch)
-Q_DECLARE_METATYPE(geometry::CheckVerdict)
+Q_DECLARE_METATYPE(accuracy::SetProblem)
+Q_DECLARE_METATYPE(accuracy::BlunderSearch)
+Q_DECLARE_METATYPE(accuracy::CheckVerdict)
 Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
@@ -23,9 +23,9 @@ constexpr char german = ',';
 
 // Start values of the main window, their figures as the propagation gives
 // them for a tape of unknown class read to ± 1 cm.
-geometry::PropagatedFigures StartFigures()
+accuracy::PropagatedFigures StartFigures()
 {
-    geometry::PropagatedFigures figures;
+    accuracy::PropagatedFigures figures;
     figures.area = {400.0123, 1.0849};
     figures.angleDegrees = {89.9827, 0.0814};
     figures.diagonal = {28.2801, 0.0193};
@@ -71,11 +71,11 @@ private slots:
 
 void AccuracyReportTextTest::everyProblemNamesItsLengths_data()
 {
-    QTest::addColumn<geometry::SetProblem>("problem");
+    QTest::addColumn<accuracy::SetProblem>("problem");
     QTest::addColumn<QStringList>("says");
 
     QTest::newRow("cross piece too long")
-        << geometry::SetProblem{ProblemReason::CrossPieceTooLong,
+        << accuracy::SetProblem{ProblemReason::CrossPieceTooLong,
                                 {{Reading::CrossPiece, 25},
                                  {Reading::PartLeft, 10},
                                  {Reading::PartBottom, 10}},
@@ -83,7 +83,7 @@ void AccuracyReportTextTest::everyProblemNamesItsLengths_data()
         << QStringList{"Das Querstück (25 m) ist länger", "links (10 m)", "unten (10 m)",
                        "zusammen (20 m)", "schließt sich das Dreieck"};
     QTest::newRow("cross piece too short")
-        << geometry::SetProblem{ProblemReason::CrossPieceTooShort,
+        << accuracy::SetProblem{ProblemReason::CrossPieceTooShort,
                                 {{Reading::CrossPiece, 1.5},
                                  {Reading::PartLeft, 10},
                                  {Reading::PartBottom, 4}},
@@ -91,49 +91,49 @@ void AccuracyReportTextTest::everyProblemNamesItsLengths_data()
         << QStringList{"Das Querstück (1,5 m) ist kürzer", "links (10 m)", "unten (4 m)",
                        "6 m beträgt"};
     QTest::newRow("one partial length 0")
-        << geometry::SetProblem{ProblemReason::PartialLengthZero,
+        << accuracy::SetProblem{ProblemReason::PartialLengthZero,
                                 {{Reading::PartLeft, 0}},
                                 std::nullopt}
         << QStringList{"Teilstück links ist 0 m lang", "keinen Winkel"};
     QTest::newRow("both partial lengths 0")
-        << geometry::SetProblem{ProblemReason::PartialLengthZero,
+        << accuracy::SetProblem{ProblemReason::PartialLengthZero,
                                 {{Reading::PartLeft, 0}, {Reading::PartBottom, 0}},
                                 std::nullopt}
         << QStringList{"Teilstück links und Teilstück unten sind 0 m lang"};
     QTest::newRow("top and right too short")
-        << geometry::SetProblem{ProblemReason::SidesTooShortToReach,
+        << accuracy::SetProblem{ProblemReason::SidesTooShortToReach,
                                 {{Reading::Top, 5}, {Reading::Right, 6}},
                                 28.2842712474619}
         << QStringList{"oben (5 m)", "rechts (6 m)", "zusammen nur 11 m", "aber 28,28 m",
                        "reichen nicht"};
     QTest::newRow("top and right too long")
-        << geometry::SetProblem{ProblemReason::SidesTooLongToMeet,
+        << accuracy::SetProblem{ProblemReason::SidesTooLongToMeet,
                                 {{Reading::Top, 50}, {Reading::Right, 20}},
                                 28.2842712474619}
         << QStringList{"oben (50 m)", "rechts (20 m)", "um 30 m", "(28,28 m)", "zu lang"};
     QTest::newRow("lower triangle at the edge of the range")
-        << geometry::SetProblem{ProblemReason::LowerTriangleCannotClose,
+        << accuracy::SetProblem{ProblemReason::LowerTriangleCannotClose,
                                 {{Reading::Left, 1e300}, {Reading::Bottom, 1}},
                                 1e300}
         << QStringList{"links (1E300 m)", "unten (1 m)", "kein Dreieck"};
-    QTest::newRow("too large") << geometry::SetProblem{ProblemReason::TooLarge,
+    QTest::newRow("too large") << accuracy::SetProblem{ProblemReason::TooLarge,
                                                        {{Reading::Left, 1e200}},
                                                        std::nullopt}
                                << QStringList{"Seitenlänge links (1E200 m) ist zu groß"};
     QTest::newRow("flat corner triangle")
-        << geometry::SetProblem{ProblemReason::FlatCornerTriangle,
+        << accuracy::SetProblem{ProblemReason::FlatCornerTriangle,
                                 {{Reading::CrossPiece, 6},
                                  {Reading::PartLeft, 10},
                                  {Reading::PartBottom, 4}},
                                 std::nullopt}
         << QStringList{"flach", "Teilstück links 10 m", "Teilstück unten 4 m", "Querstück 6 m"};
     QTest::newRow("flat upper triangle")
-        << geometry::SetProblem{ProblemReason::FlatUpperTriangle,
+        << accuracy::SetProblem{ProblemReason::FlatUpperTriangle,
                                 {{Reading::Top, 10}, {Reading::Right, 18.28}},
                                 28.28}
         << QStringList{"oben (10 m)", "rechts (18,28 m)", "(28,28 m)", "auf einer Geraden"};
     QTest::newRow("zero diagonal")
-        << geometry::SetProblem{ProblemReason::ZeroDiagonal,
+        << accuracy::SetProblem{ProblemReason::ZeroDiagonal,
                                 {{Reading::Left, 0}, {Reading::Bottom, 0}},
                                 std::nullopt}
         << QStringList{"Diagonale von oben links nach unten rechts ist 0 m lang",
@@ -142,7 +142,7 @@ void AccuracyReportTextTest::everyProblemNamesItsLengths_data()
 
 void AccuracyReportTextTest::everyProblemNamesItsLengths()
 {
-    QFETCH(geometry::SetProblem, problem);
+    QFETCH(accuracy::SetProblem, problem);
     QFETCH(QStringList, says);
     const QString text = report::ProblemText(report::NumberFormat(german)).Of(problem);
     for (const QString& part : says)
@@ -154,7 +154,7 @@ void AccuracyReportTextTest::everyReasonHasASentenceOfItsOwn()
     QSet<QString> sentences;
     constexpr int reasons = static_cast<int>(ProblemReason::ZeroDiagonal) + 1;
     for (int reason = 0; reason < reasons; ++reason) {
-        const geometry::SetProblem problem{
+        const accuracy::SetProblem problem{
             static_cast<ProblemReason>(reason), {{Reading::PartLeft, 0}}, 1.0};
         sentences << report::ProblemText(report::NumberFormat(german)).Of(problem);
     }
@@ -163,9 +163,9 @@ void AccuracyReportTextTest::everyReasonHasASentenceOfItsOwn()
 
 void AccuracyReportTextTest::negativeReadingIsWarnedAboutBesideTheProblem()
 {
-    geometry::AccuracyReport report;
+    accuracy::AccuracyReport report;
     report.negativeReadings = {{Reading::Left, -5}};
-    report.problem = geometry::SetProblem{
+    report.problem = accuracy::SetProblem{
         ProblemReason::SidesTooShortToReach, {{Reading::Top, 5}, {Reading::Right, 6}}, 25.0};
     const QList<report::ReportSection> sections =
         report::AccuracyReportText(german).Sections({}, report);
@@ -195,7 +195,7 @@ void AccuracyReportTextTest::figuresShowValueUncertaintyAndRangeInTheLocalesForm
 {
     QFETCH(char, separator);
     QFETCH(QStringList, lines);
-    geometry::AccuracyReport report;
+    accuracy::AccuracyReport report;
     report.figures = StartFigures();
     const QStringList shown = AllLines(report::AccuracyReportText(separator).Sections({}, report));
     for (const QString& line : lines)
@@ -204,12 +204,12 @@ void AccuracyReportTextTest::figuresShowValueUncertaintyAndRangeInTheLocalesForm
 
 void AccuracyReportTextTest::adviceThenPlanThenContributionsInOrder()
 {
-    geometry::AccuracyReport report;
+    accuracy::AccuracyReport report;
     report.figures = StartFigures();
     report.figures->area = {400.0, 0.2349};
-    report.advice = geometry::Advice{geometry::AdviceKind::RemeasureReading, Reading::CrossPiece};
-    report.plan = {{geometry::EffortKind::RepeatReading, Reading::CrossPiece, 0.151},
-                   {geometry::EffortKind::DoublePartialLengths, std::nullopt, 0.2}};
+    report.advice = accuracy::Advice{accuracy::AdviceKind::RemeasureReading, Reading::CrossPiece};
+    report.plan = {{accuracy::EffortKind::RepeatReading, Reading::CrossPiece, 0.151},
+                   {accuracy::EffortKind::DoublePartialLengths, std::nullopt, 0.2}};
     const QString text = report::AccuracyReportText::PlainText(
         report::AccuracyReportText(german).Sections({}, report));
 
@@ -235,7 +235,7 @@ void AccuracyReportTextTest::adviceThenPlanThenContributionsInOrder()
 
 void AccuracyReportTextTest::poorlyShapedTriangleIsWarnedAbout()
 {
-    geometry::AccuracyReport report;
+    accuracy::AccuracyReport report;
     report.figures = StartFigures();
     const QString calm = report::AccuracyReportText::PlainText(
         report::AccuracyReportText(german).Sections({}, report));
@@ -252,14 +252,14 @@ void AccuracyReportTextTest::poorlyShapedTriangleIsWarnedAbout()
 void AccuracyReportTextTest::verdicts_data()
 {
     QTest::addColumn<double>("measured");
-    QTest::addColumn<geometry::CheckVerdict>("verdict");
+    QTest::addColumn<accuracy::CheckVerdict>("verdict");
     QTest::addColumn<QString>("line");
-    QTest::newRow("fits") << 28.30 << geometry::CheckVerdict::Fits
+    QTest::newRow("fits") << 28.30 << accuracy::CheckVerdict::Fits
                           << QStringLiteral("Diagonale oben links – unten rechts: gemessen 28,3 m, "
                                             "aus den sieben Maßen 28,280 ± 0,019 m, Unterschied "
                                             "+0,020 m (erlaubt ± 0,052 m): passt");
     QTest::newRow("does not fit")
-        << 28.40 << geometry::CheckVerdict::DoesNotFit
+        << 28.40 << accuracy::CheckVerdict::DoesNotFit
         << QStringLiteral("Diagonale oben links – unten rechts: gemessen 28,4 m, aus den sieben "
                           "Maßen 28,280 ± 0,019 m, Unterschied +0,120 m (erlaubt ± 0,052 m): "
                           "passt nicht – mindestens ein Maß stimmt nicht");
@@ -268,11 +268,11 @@ void AccuracyReportTextTest::verdicts_data()
 void AccuracyReportTextTest::verdicts()
 {
     QFETCH(double, measured);
-    QFETCH(geometry::CheckVerdict, verdict);
+    QFETCH(accuracy::CheckVerdict, verdict);
     QFETCH(QString, line);
-    geometry::CheckOutcome check;
+    accuracy::CheckOutcome check;
     check.comparison =
-        geometry::CheckComparison{measured, {28.2801, 0.0193}, measured - 28.28, 0.026, verdict};
+        accuracy::CheckComparison{measured, {28.2801, 0.0193}, measured - 28.28, 0.026, verdict};
     const QStringList lines =
         report::CheckText(report::NumberFormat(german)).Lines(check, measured);
     QCOMPARE(lines, QStringList{line});
@@ -280,9 +280,9 @@ void AccuracyReportTextTest::verdicts()
 
 void AccuracyReportTextTest::checkThatCannotBePredictedSaysWhy()
 {
-    geometry::CheckOutcome check;
-    check.diagonal = geometry::CheckDiagonal::BottomLeftToTopRight;
-    check.problem = geometry::SetProblem{
+    accuracy::CheckOutcome check;
+    check.diagonal = accuracy::CheckDiagonal::BottomLeftToTopRight;
+    check.problem = accuracy::SetProblem{
         ProblemReason::FlatUpperTriangle, {{Reading::Top, 10}, {Reading::Right, 18.28}}, 28.28};
     const QStringList lines = report::CheckText(report::NumberFormat(german)).Lines(check, 30.125);
     QCOMPARE(lines.size(), 1);
@@ -294,15 +294,15 @@ void AccuracyReportTextTest::checkThatCannotBePredictedSaysWhy()
 
 void AccuracyReportTextTest::blunderFinderNamesTheLikelyMisreadingFirst_data()
 {
-    using geometry::MisreadingKind;
-    QTest::addColumn<geometry::BlunderSearch>("search");
+    using accuracy::MisreadingKind;
+    QTest::addColumn<accuracy::BlunderSearch>("search");
     QTest::addColumn<QStringList>("lines");
 
-    geometry::BlunderSearch tie;
+    accuracy::BlunderSearch tie;
     tie.suspects = {{Reading::Right, 17, 18.004, 1.3,
-                     geometry::Misreading{MisreadingKind::WholeMetre, 1}, 0.1, 1},
+                     accuracy::Misreading{MisreadingKind::WholeMetre, 1}, 0.1, 1},
                     {Reading::Top, 24, 22.996, -1.3,
-                     geometry::Misreading{MisreadingKind::WholeMetre, -1}, 0.1, 1},
+                     accuracy::Misreading{MisreadingKind::WholeMetre, -1}, 0.1, 1},
                     {Reading::PartBottom, 5, 4.62, -3.1, std::nullopt, 3.1, 2}};
     QTest::newRow("tie, then another")
         << tie
@@ -310,18 +310,18 @@ void AccuracyReportTextTest::blunderFinderNamesTheLikelyMisreadingFirst_data()
                        "Seitenlänge oben (1 m zu lang?)",
                        "Auch möglich: Teilstück unten (4,62 m statt 5 m?)"};
 
-    geometry::BlunderSearch swapped;
+    accuracy::BlunderSearch swapped;
     swapped.suspects = {{Reading::Left, 21.07, 27.01, 40,
-                         geometry::Misreading{MisreadingKind::SwappedDigits, 5.94}, 0.2, 1},
+                         accuracy::Misreading{MisreadingKind::SwappedDigits, 5.94}, 0.2, 1},
                         {Reading::Bottom, 19, 19.5, 0.9,
-                         geometry::Misreading{MisreadingKind::HalfMetre, 0.5}, 0.3, 2}};
+                         accuracy::Misreading{MisreadingKind::HalfMetre, 0.5}, 0.3, 2}};
     QTest::newRow("swapped digits and half a metre")
         << swapped
         << QStringList{"Vermutlich falsch abgelesen: Seitenlänge links (Ziffern vertauscht: "
                        "27,01 m statt 21,07 m?)",
                        "Auch möglich: Seitenlänge unten (0,5 m zu kurz?)"};
 
-    geometry::BlunderSearch unseen;
+    accuracy::BlunderSearch unseen;
     unseen.suspects = {{Reading::Left, 22, 22.31, 9, std::nullopt, 9, 1},
                        {Reading::CrossPiece, 6, 5.93, -7, std::nullopt, 7, 2}};
     unseen.unseen = {Reading::Top, Reading::Right};
@@ -338,11 +338,11 @@ void AccuracyReportTextTest::blunderFinderNamesTheLikelyMisreadingFirst_data()
 
 void AccuracyReportTextTest::blunderFinderNamesTheLikelyMisreadingFirst()
 {
-    QFETCH(geometry::BlunderSearch, search);
+    QFETCH(accuracy::BlunderSearch, search);
     QFETCH(QStringList, lines);
-    geometry::CheckOutcome check;
-    check.comparison = geometry::CheckComparison{
-        30.2, {29.2, 0.02}, 1.0, 0.03, geometry::CheckVerdict::DoesNotFit};
+    accuracy::CheckOutcome check;
+    check.comparison = accuracy::CheckComparison{
+        30.2, {29.2, 0.02}, 1.0, 0.03, accuracy::CheckVerdict::DoesNotFit};
     check.blunders = search;
     QStringList shown = report::CheckText(report::NumberFormat(german)).Lines(check, 30.2);
     shown.removeFirst();
@@ -351,9 +351,9 @@ void AccuracyReportTextTest::blunderFinderNamesTheLikelyMisreadingFirst()
 
 void AccuracyReportTextTest::officialAreaWithinOrOutsideTheRange()
 {
-    geometry::AccuracyReport report;
+    accuracy::AccuracyReport report;
     report.figures = StartFigures();
-    report.officialArea = geometry::OfficialAreaComparison{401, 0.9877, true};
+    report.officialArea = accuracy::OfficialAreaComparison{401, 0.9877, true};
     QString text = report::AccuracyReportText::PlainText(
         report::AccuracyReportText(german).Sections({}, report));
     QVERIFY2(text.contains(QStringLiteral("Laut Grundbuch 401 m², berechnet 400,0 m²: "
@@ -361,7 +361,7 @@ void AccuracyReportTextTest::officialAreaWithinOrOutsideTheRange()
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Amtliche Flächen sind gerundet")));
 
-    report.officialArea = geometry::OfficialAreaComparison{395, -5.0123, false};
+    report.officialArea = accuracy::OfficialAreaComparison{395, -5.0123, false};
     text = report::AccuracyReportText::PlainText(
         report::AccuracyReportText(german).Sections({}, report));
     QVERIFY2(text.contains(QStringLiteral("Unterschied -5,0 m², außerhalb von ± 2,2 m²")),
