@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace plan {
 namespace {
@@ -70,9 +71,11 @@ TEST(TextMetricsCache, MeasuresAgainWhenAnythingOfTheKeyDiffers)
 
 TEST(TextMetricsCache, ForgetsTheTextUsedLongestAgoWhenFull)
 {
-    const auto key = [](const char* text) {
+    // Moving a whole string in: assigning the literal makes GCC 12 warn
+    // falsely (-Wrestrict) in optimised builds.
+    const auto key = [](std::string text) {
         TextMetricsCache::Key k = labelOnScreen;
-        k.text = text;
+        k.text = std::move(text);
         return k;
     };
     TextMetricsCache cache(3);

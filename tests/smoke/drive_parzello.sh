@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Drives the real program in the X server that xvfb-run started for this test
-# alone, the way a German user would: types a length with a decimal comma,
-# presses Enter, saves through the real file dialog, opens a damaged file
-# and closes the error box, and checks what was written and that the program
-# carries on.
+# Drives the real program in an X server of the test's own
+# (tests/support/with_x_server.sh), the way a German user would: types a
+# length with a decimal comma, presses Enter, saves through the real file
+# dialog, opens a damaged file and closes the error box, and checks what was
+# written and that the program carries on.
 #
-#   xvfb-run -a bash drive_parzello.sh PROGRAM
+#   with_x_server.sh bash drive_parzello.sh PROGRAM
 set -euo pipefail
 program=$1
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Exports the start values as a new user would, in the X server that
-# xvfb-run started for this test alone: Alt+E opens "Plan exportieren", Enter
-# takes PDF on the preselected paper at "automatisch", and the save dialog
-# gets a name. The PDF that comes out is the sheet at 1:200.
+# Exports the start values as a new user would, in an X server of the
+# test's own: Alt+E opens "Plan exportieren", Enter takes PDF on the
+# preselected paper at "automatisch", and the save dialog gets a name. The
+# PDF that comes out is the sheet at 1:200.
 #
-#   xvfb-run -a bash export_through_dialog.sh PROGRAM [KEEP_PDF_AS]
+#   with_x_server.sh bash export_through_dialog.sh PROGRAM [KEEP_PDF_AS]
 set -euo pipefail
 program=$1
 keep=${2:-}

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real program with a calculation file, as a file manager does,
-# in the X server that xvfb-run started for this test alone: the window comes
-# up with the file's values (saved again, they give the same bytes), and a
-# file that cannot be opened shows the error box over the window, after
-# which the program goes on.
+# in an X server of the test's own: the window comes up with the file's
+# values (saved again, they give the same bytes), and a file that cannot be
+# opened shows the error box over the window, after which the program goes
+# on.
 #
-#   xvfb-run -a bash open_from_command_line.sh PROGRAM
+#   with_x_server.sh bash open_from_command_line.sh PROGRAM
 set -euo pipefail
 program=$1
 

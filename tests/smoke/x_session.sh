@@ -2,7 +2,8 @@
 # What the tests that drive the real program in a virtual X server share:
 # a scratch folder, starting the program in German, waiting for its windows,
 # typing into them, and the calculation file of the start values. Sourced by
-# a script that xvfb-run runs, after it has set $program.
+# a script that tests/support/with_x_server.sh runs, after it has set
+# $program.
 
 for tool in xdotool cmp od; do
   if ! command -v "$tool" >/dev/null; then

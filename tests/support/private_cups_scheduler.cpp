@@ -3,7 +3,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
 #include <QXmlStreamReader>
@@ -13,6 +12,7 @@
 #include <cups/cups.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -106,13 +106,20 @@ QString PrivateCupsScheduler::Start()
                              Path(QStringLiteral("etc/cups-files.conf"))});
     if (!scheduler_.waitForStarted(startTimeoutMs))
         return QStringLiteral("cupsd did not start: ") + scheduler_.errorString();
+    // The socket's file appears before the scheduler listens on it; only a
+    // client that got through knows it is ready, on a busy machine too.
+    const QByteArray socket = QFile::encodeName(Path(QStringLiteral("cups.sock")));
     const QDeadlineTimer deadline(startTimeoutMs);
-    while (!QFileInfo::exists(Path(QStringLiteral("cups.sock")))) {
+    while (true) {
+        if (http_t* connection = httpConnect2(socket.constData(), 0, nullptr, AF_LOCAL,
+                                              HTTP_ENCRYPTION_NEVER, 1, 1000, nullptr)) {
+            httpClose(connection);
+            return {};
+        }
         if (scheduler_.state() == QProcess::NotRunning || deadline.hasExpired())
-            return QStringLiteral("cupsd did not open its socket");
+            return QStringLiteral("cupsd does not accept connections on its socket");
         QThread::msleep(20);
     }
-    return {};
 }
 
 bool PrivateCupsScheduler::AddQueue(const QString& name)
