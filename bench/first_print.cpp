@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
 {
     UseGermanOffscreen();
     QApplication application(argc, argv);
-    TMainForm form;
+    app::TMainForm form;
     form.show();
     ChildOf<QPushButton>(form, "RenderBtn")->click();
     QApplication::processEvents();

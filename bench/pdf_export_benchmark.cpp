@@ -3,11 +3,11 @@
 
 #include "files/calculation_set.h"
 #include "files/replacement_file.h"
-#include "plan/recording_canvas.h"
-#include "plan/true_scale_sheet.h"
 #include "plan_export/plot_export.h"
 #include "plan_export/sheet_documents.h"
 #include "plan_export/sheet_texts.h"
+#include "sheet/true_scale_sheet.h"
+#include "support/recording_canvas.h"
 #include "support/start_values.h"
 #include "support/temporary_folder.h"
 
@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr plan::Paper a4Upright{plan::PaperSize::A4, plan::Orientation::Portrait};
+constexpr sheet::Paper a4Upright{sheet::PaperSize::A4, sheet::Orientation::Portrait};
 
 // The start values exported as a German user exports them: PDF on A4
 // upright at 1:200.
@@ -49,17 +49,18 @@ plan_export::PlotExport PrepareStartValues()
 
 // The sheet the export draws, captured by the recording canvas on the PDF
 // writer itself, so that its texts are measured at the writer's resolution.
-RecordedPlan RecordSheet(const plan_export::PlotExport& plotExport, const plan::Paper& paper)
+RecordedPlan RecordSheet(const plan_export::PlotExport& plotExport, const sheet::Paper& paper)
 {
     RecordedPlan sheet;
-    const plan::TrueScalePlot& plot = plotExport.Plot();
+    const sheet::TrueScalePlot& plot = plotExport.Plot();
     plan_export::PdfPage(
         paper, QString::fromStdString(plot.content.heading), [&](QPainter& painter) {
             const QPaintDevice& writer = *painter.device();
-            plan::RecordingCanvas canvas(writer.logicalDpiY(), MeasureOn(writer));
+            RecordingCanvas canvas(writer.logicalDpiY(), MeasureOn(writer));
             const int denominator = plotExport.ScaleDenominator();
-            plan::DrawTrueScaleSheet(canvas, paper, denominator, plot,
-                                     plan_export::SheetTextsFor(denominator, QDate::currentDate()));
+            sheet::DrawTrueScaleSheet(
+                canvas, paper, denominator, plot,
+                plan_export::SheetTextsFor(denominator, QDate::currentDate()));
             sheet = Prepare(canvas, writer);
         });
     return sheet;

@@ -1,7 +1,7 @@
 #include "german_offscreen.h"
 
 #include "app/mainunit.h"
-#include "app/print_job.h"
+#include "print/print_job.h"
 #include "support/child_of.h"
 #include "support/modal_box_watcher.h"
 #include "support/private_cups_scheduler.h"
@@ -43,7 +43,8 @@ void DropEveryJob(benchmark::State& state)
 
 // "Drucken" in the window on its result tab, after a calculation of the
 // start values: search, layout, the page as PDF and the job handed to CUPS.
-void DurckBtnClick(benchmark::State& state, TMainForm& form, const PrivateCupsScheduler& scheduler)
+void DurckBtnClick(benchmark::State& state, app::TMainForm& form,
+                   const PrivateCupsScheduler& scheduler)
 {
     const ModalBoxWatcher boxes;
     QPushButton& print = *ChildOf<QPushButton>(form, "DurckBtn");
@@ -90,11 +91,11 @@ void FirstDurckBtnClick(benchmark::State& state, const PrivateCupsScheduler& sch
 void EmptyPage(benchmark::State& state)
 {
     for (auto _ : state) {
-        PrintJob job(jobTitle);
+        print::PrintJob job(jobTitle);
         job.Finish();
         DropEveryJob(state);
     }
-    state.counters["dots_per_inch"] = PrintJob(jobTitle).DotsPerInchX();
+    state.counters["dots_per_inch"] = print::PrintJob(jobTitle).DotsPerInchX();
 }
 
 } // namespace
@@ -112,7 +113,7 @@ int main(int argc, char* argv[])
         !scheduler.SetDefaultQueue(queue))
         qFatal("no print queue");
 
-    TMainForm form;
+    app::TMainForm form;
     form.show();
     ChildOf<QPushButton>(form, "RenderBtn")->click();
     benchmark::RegisterBenchmark("Print/DurckBtnClick", DurckBtnClick, std::ref(form),

@@ -19,28 +19,28 @@ QColor ColorOf(plan::Color color)
 
 } // namespace
 
-plan::RecordingCanvas::TextMeasure MeasureOn(const QPaintDevice& device)
+RecordingCanvas::TextMeasure MeasureOn(const QPaintDevice& device)
 {
     return [&device](const std::string& text, const plan::FontDescription& font) {
         // QFontMetrics wants a mutable device, but only reads its resolution.
         const QFontMetrics metrics(FontOf(font), const_cast<QPaintDevice*>(&device));
-        return plan::RecordingCanvas::TextExtent{
-            metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
+        return RecordingCanvas::TextExtent{metrics.horizontalAdvance(QString::fromStdString(text)),
+                                           metrics.height()};
     };
 }
 
-RecordedPlan Prepare(const plan::RecordingCanvas& recording, const QPaintDevice& device)
+RecordedPlan Prepare(const RecordingCanvas& recording, const QPaintDevice& device)
 {
     RecordedPlan plan;
-    for (const plan::RecordingCanvas::Rectangle& fill : recording.Rectangles())
+    for (const RecordingCanvas::Rectangle& fill : recording.Rectangles())
         plan.fills.push_back(
             {QRect(fill.topLeft.X, fill.topLeft.Y, fill.bottomRight.X - fill.topLeft.X,
                    fill.bottomRight.Y - fill.topLeft.Y),
              ColorOf(fill.color)});
-    for (const plan::RecordingCanvas::Line& line : recording.Lines())
+    for (const RecordingCanvas::Line& line : recording.Lines())
         plan.lines.push_back(
             {QLine(line.from.X, line.from.Y, line.to.X, line.to.Y), ColorOf(line.color)});
-    for (const plan::RecordingCanvas::Text& text : recording.Texts()) {
+    for (const RecordingCanvas::Text& text : recording.Texts()) {
         const QFont font = FontOf(text.font);
         const QFontMetrics metrics(font, const_cast<QPaintDevice*>(&device));
         const QString qtext = QString::fromStdString(text.text);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan/recording_canvas.h"
+#include "support/recording_canvas.h"
 
 #include <QColor>
 #include <QFont>
@@ -41,10 +41,10 @@ struct RecordedPlan {
 
 // Measures texts for a recording canvas the way the painter canvas measures
 // them on that device.
-plan::RecordingCanvas::TextMeasure MeasureOn(const QPaintDevice& device);
+RecordingCanvas::TextMeasure MeasureOn(const QPaintDevice& device);
 
 // The recording of a plan, measured on that device.
-RecordedPlan Prepare(const plan::RecordingCanvas& recording, const QPaintDevice& device);
+RecordedPlan Prepare(const RecordingCanvas& recording, const QPaintDevice& device);
 
 // The fills, the lines in the painter's pen and the texts on white boxes, as
 // the painter canvas draws them. Texts come last, as they do on the canvas,

@@ -28,12 +28,12 @@
 
 namespace {
 
-controls::NumericSpinEdit& Input(const TMainForm& form, const char* name)
+controls::NumericSpinEdit& Input(const app::TMainForm& form, const char* name)
 {
     return *ChildOf<controls::NumericSpinEdit>(form, name);
 }
 
-geometry::Measurements SidesOf(const TMainForm& form)
+geometry::Measurements SidesOf(const app::TMainForm& form)
 {
     geometry::Measurements sides;
     sides.left = Input(form, "linksed").value();
@@ -44,20 +44,20 @@ geometry::Measurements SidesOf(const TMainForm& form)
 }
 
 // What the window's own paint draws, taken from the window as it stands.
-plan::RecordingCanvas RecordPlan(const TMainForm& form, QSize size, const QPaintDevice& device)
+RecordingCanvas RecordPlan(const app::TMainForm& form, QSize size, const QPaintDevice& device)
 {
     const geometry::Measurements sides = SidesOf(form);
     const geometry::TPlanCorners corners =
         corners::ChooseCorners(sides, form.Angle(), geometry::MakeWholeDegreeTables()).drawn;
 
-    plan::RecordingCanvas canvas(device.logicalDpiY(), MeasureOn(device));
+    RecordingCanvas canvas(device.logicalDpiY(), MeasureOn(device));
     plan::DrawPlan(plan::ScreenTarget(canvas, size.width(), size.height()), corners,
                    form.CurrentPlanContent());
     return canvas;
 }
 
 // Whether the search strays on these sides, so that the exact corner is drawn.
-bool DrawsTheExactCorner(const TMainForm& form)
+bool DrawsTheExactCorner(const app::TMainForm& form)
 {
     const geometry::Measurements sides = SidesOf(form);
     const geometry::WholeDegreeTables tables = geometry::MakeWholeDegreeTables();
@@ -171,7 +171,7 @@ public:
 private:
     QSize size_;
     const Plot& plot_;
-    TMainForm form_;
+    app::TMainForm form_;
     controls::PaintBox& windowBox_;
     controls::PaintBox replay_;
     std::array<RecordedPlan, 2> plans_;

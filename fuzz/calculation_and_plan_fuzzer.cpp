@@ -23,7 +23,7 @@
 #include "plan/draw_plan.h"
 #include "plan/plan_content.h"
 #include "plan/plan_target.h"
-#include "plan/recording_canvas.h"
+#include "support/recording_canvas.h"
 #include "text/number_text.h"
 
 #include <algorithm>
@@ -110,7 +110,7 @@ bool WithinDeviceRange(std::int64_t low, std::int64_t high)
 // A plot whose spans are neither zero nor so small or large that no factor
 // can be formed is fitted into a room of positive size: every line stays
 // inside the room and the plot fills it across or down.
-void CheckFitted(const plan::RecordingCanvas& canvas, const plan::TPlanTarget& target,
+void CheckFitted(const RecordingCanvas& canvas, const plan::TPlanTarget& target,
                  const geometry::TPlanCorners& corners)
 {
     const geometry::TPlanPoint all[] = {corners.BottomLeft, corners.BottomRight, corners.TopLeft,
@@ -195,11 +195,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     content.decimalSeparator = (flags & 4) ? '.' : ',';
     content.areaLine = text::FormatGeneral(figures.area, content.decimalSeparator) + " m²";
 
-    plan::RecordingCanvas canvas(
-        canvasResolution, [characterWidth, textHeight](const std::string& text,
-                                                       const plan::FontDescription&) {
-            return plan::RecordingCanvas::TextExtent{
-                static_cast<int>(text.size()) * characterWidth, textHeight};
+    RecordingCanvas canvas(
+        canvasResolution,
+        [characterWidth, textHeight](const std::string& text, const plan::FontDescription&) {
+            return RecordingCanvas::TextExtent{static_cast<int>(text.size()) * characterWidth,
+                                               textHeight};
         });
     target.Canvas = &canvas;
     try {

@@ -1,11 +1,12 @@
 #include "app/accuracy_window.h"
 
-#include "controls/decimal_separator.h"
 #include "report/accuracy_report_text.h"
 #include "report/check_text.h"
 #include "report/decimal_input.h"
 #include "report/number_format.h"
 #include "ui_accuracy_window.h"
+#include "wording/decimal_separator.h"
+#include "wording/tape_class_text.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include <exception>
 #include <utility>
 
+namespace app {
 namespace {
 
 // The sections as paragraphs under their headings, set close together so
@@ -41,7 +43,7 @@ AccuracyWindow::AccuracyWindow(std::function<geometry::Measurements()> readMeasu
       readMeasurements_(std::move(readMeasurements))
 {
     ui_->setupUi(this);
-    decimalSeparator_ = controls::DecimalSeparatorOf(locale());
+    decimalSeparator_ = wording::DecimalSeparatorOf(locale());
     FillTapeClasses();
     ui_->handlingEdit->setText(
         report::NumberFormat(decimalSeparator_).General(accuracy::TapeModel{}.handling));
@@ -67,8 +69,7 @@ void AccuracyWindow::FillTapeClasses()
     for (const accuracy::TapeClass tapeClass :
          {accuracy::TapeClass::I, accuracy::TapeClass::II, accuracy::TapeClass::III,
           accuracy::TapeClass::Unknown})
-        ui_->tapeClassBox->addItem(report::AccuracyReportText::TapeClassName(tapeClass),
-                                   static_cast<int>(tapeClass));
+        ui_->tapeClassBox->addItem(wording::TapeClassName(tapeClass), static_cast<int>(tapeClass));
     ui_->tapeClassBox->setCurrentIndex(
         ui_->tapeClassBox->findData(static_cast<int>(accuracy::TapeModel{}.tapeClass)));
 }
@@ -106,7 +107,7 @@ void AccuracyWindow::PlaceBeside(const QWidget& mainWindow)
 void AccuracyWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange) {
-        decimalSeparator_ = controls::DecimalSeparatorOf(locale());
+        decimalSeparator_ = wording::DecimalSeparatorOf(locale());
         UpdateReport();
     }
     QWidget::changeEvent(event);
@@ -192,3 +193,5 @@ void AccuracyWindow::ShowHelp()
     QMessageBox::information(this, tr("So rechnet Parzello die Genauigkeit"),
                              report::AccuracyReportText::ModelExplanation());
 }
+
+} // namespace app

@@ -15,6 +15,8 @@ namespace Ui {
 class AccuracyWindow;
 }
 
+namespace app {
+
 // "Genauigkeit und Kontrolle": how far the figures of the seven measurements
 // can be trusted, which measurement to repeat, and whether check
 // measurements agree. It follows the main window's inputs as they change,
@@ -54,3 +56,5 @@ private:
     char decimalSeparator_ = '.';
     QTimer pendingUpdate_;
 };
+
+} // namespace app

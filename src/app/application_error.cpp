@@ -1,19 +1,16 @@
 #include "app/application_error.h"
 
+#include "wording/message_with_full_stop.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 
-QString MessageWithFullStop(const QString& message)
-{
-    if (message.isEmpty() || message.back().unicode() <= u'.')
-        return message;
-    return message + u'.';
-}
+namespace app {
 
 void ShowApplicationError(QWidget* parent, const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(),
-                    MessageWithFullStop(message), QMessageBox::Ok, parent);
+                    wording::MessageWithFullStop(message), QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -22,3 +19,5 @@ void ShowFileError(QWidget* parent, const QString& message)
     QMessageBox box(QMessageBox::Critical, QObject::tr("Fehler"), message, QMessageBox::Ok, parent);
     box.exec();
 }
+
+} // namespace app

@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace app {
+
 // The application-wide error handler: a modal box titled with the
 // application's title, an error icon, OK, and the error's message ending in
 // a full stop. The program then simply goes on.
@@ -18,10 +20,6 @@ void ShowApplicationError(QWidget* parent, const QString& message);
 // error box without a title of its own, so the usual German title for
 // errors shows.
 void ShowFileError(QWidget* parent, const QString& message);
-
-// The message as the box shows it: a full stop is appended unless the last
-// character already is one or has a lower code (a space, "!" or ",").
-QString MessageWithFullStop(const QString& message);
 
 // Runs code and returns the message of the error it raised, if any. For code
 // that Qt calls in the middle of painting, where no box may open yet.
@@ -44,3 +42,5 @@ template <typename Handler> void RunGuarded(QWidget* parent, Handler&& handler)
     if (const std::optional<QString> message = ErrorMessageOf(std::forward<Handler>(handler)))
         ShowApplicationError(parent, *message);
 }
+
+} // namespace app

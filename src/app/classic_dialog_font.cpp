@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+namespace app {
+
 QFont ClassicDialogFont()
 {
     const QStringList families = {QStringLiteral("MS Sans Serif"),
@@ -21,3 +23,5 @@ QFont ClassicDialogFont()
     font.setFamilies(families);
     return font;
 }
+
+} // namespace app

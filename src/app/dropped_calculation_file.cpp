@@ -4,6 +4,8 @@
 #include <QMimeData>
 #include <QUrl>
 
+namespace app {
+
 std::optional<QString> DroppedCalculationFile(const QMimeData& data)
 {
     if (!data.hasUrls())
@@ -16,3 +18,5 @@ std::optional<QString> DroppedCalculationFile(const QMimeData& data)
         return std::nullopt;
     return name;
 }
+
+} // namespace app

@@ -1,13 +1,14 @@
 #include "app/export_command.h"
 
 #include "app/application_error.h"
-#include "app/default_paper.h"
 #include "app/export_dialog.h"
 #include "controls/file_dialog.h"
 #include "plan_export/plot_export.h"
+#include "print/default_paper.h"
 
 #include <optional>
 
+namespace app {
 namespace {
 
 using plan_export::ExportFormat;
@@ -39,7 +40,7 @@ ExportCommand::ExportCommand(QObject* parent) : QObject(parent)
 void ExportCommand::Execute(QWidget* window, const geometry::Measurements& lengths,
                             const plan::PlanContent& presentation)
 {
-    ExportDialog dialog(DefaultPrinterPaper(), window);
+    ExportDialog dialog(print::DefaultPrinterPaper(), window);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const plan_export::ExportSettings settings = dialog.Settings();
@@ -53,3 +54,5 @@ void ExportCommand::Execute(QWidget* window, const geometry::Measurements& lengt
         ShowFileError(window, error.Message());
     }
 }
+
+} // namespace app

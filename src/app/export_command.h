@@ -16,6 +16,8 @@ namespace geometry {
 struct Measurements;
 }
 
+namespace app {
+
 // "Exportieren...": the dialog "Plan exportieren", then the save dialog of
 // the chosen format, then the file. Each format keeps its own save dialog,
 // so each proposes the name last chosen for it.
@@ -35,3 +37,5 @@ public:
 private:
     std::map<plan_export::ExportFormat, controls::FileDialog*> saveDialogs_;
 };
+
+} // namespace app

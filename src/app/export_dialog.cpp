@@ -1,12 +1,13 @@
 #include "app/export_dialog.h"
 
-#include "plan/map_scale.h"
+#include "sheet/map_scale.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
 
+namespace app {
 namespace {
 
 using plan_export::ExportFormat;
@@ -20,7 +21,7 @@ QComboBox* MakeBox(const char* name, QWidget* parent)
 
 } // namespace
 
-ExportDialog::ExportDialog(const plan::Paper& paper, QWidget* parent) : QDialog(parent)
+ExportDialog::ExportDialog(const sheet::Paper& paper, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ExportDialog"));
     setWindowTitle(tr("Plan exportieren"));
@@ -32,19 +33,19 @@ ExportDialog::ExportDialog(const plan::Paper& paper, QWidget* parent) : QDialog(
     formatBox_->addItem(tr("DXF (CAD, in Metern)"), static_cast<int>(ExportFormat::Dxf));
 
     paperBox_ = MakeBox("PaperBox", this);
-    paperBox_->addItem(tr("A4"), static_cast<int>(plan::PaperSize::A4));
-    paperBox_->addItem(tr("A3"), static_cast<int>(plan::PaperSize::A3));
-    paperBox_->addItem(tr("US Letter"), static_cast<int>(plan::PaperSize::Letter));
+    paperBox_->addItem(tr("A4"), static_cast<int>(sheet::PaperSize::A4));
+    paperBox_->addItem(tr("A3"), static_cast<int>(sheet::PaperSize::A3));
+    paperBox_->addItem(tr("US Letter"), static_cast<int>(sheet::PaperSize::Letter));
     paperBox_->setCurrentIndex(paperBox_->findData(static_cast<int>(paper.size)));
 
     orientationBox_ = MakeBox("OrientationBox", this);
     orientationBox_->addItem(tr("Hochformat"));
     orientationBox_->addItem(tr("Querformat"));
-    orientationBox_->setCurrentIndex(paper.orientation == plan::Orientation::Landscape ? 1 : 0);
+    orientationBox_->setCurrentIndex(paper.orientation == sheet::Orientation::Landscape ? 1 : 0);
 
     scaleBox_ = MakeBox("ScaleBox", this);
     scaleBox_->addItem(tr("automatisch"), 0);
-    for (const int denominator : plan::scaleSeries)
+    for (const int denominator : sheet::scaleSeries)
         scaleBox_->addItem(QStringLiteral("1:%1").arg(denominator), denominator);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -68,9 +69,10 @@ plan_export::ExportSettings ExportDialog::Settings() const
 {
     plan_export::ExportSettings settings;
     settings.format = static_cast<ExportFormat>(formatBox_->currentData().toInt());
-    settings.paper.size = static_cast<plan::PaperSize>(paperBox_->currentData().toInt());
-    settings.paper.orientation = orientationBox_->currentIndex() == 1 ? plan::Orientation::Landscape
-                                                                      : plan::Orientation::Portrait;
+    settings.paper.size = static_cast<sheet::PaperSize>(paperBox_->currentData().toInt());
+    settings.paper.orientation = orientationBox_->currentIndex() == 1
+                                     ? sheet::Orientation::Landscape
+                                     : sheet::Orientation::Portrait;
     if (const int denominator = scaleBox_->currentData().toInt(); denominator != 0)
         settings.scale = denominator;
     return settings;
@@ -84,3 +86,5 @@ void ExportDialog::FollowFormat()
     orientationBox_->setEnabled(onPaper);
     scaleBox_->setEnabled(onPaper);
 }
+
+} // namespace app

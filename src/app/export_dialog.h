@@ -6,6 +6,8 @@
 
 class QComboBox;
 
+namespace app {
+
 // "Plan exportieren": the format, and for PDF and SVG the paper, its
 // orientation and the scale, "automatisch" or one of the series. DXF is drawn
 // in metres, so paper and scale do not apply to it.
@@ -14,7 +16,7 @@ class ExportDialog : public QDialog {
 
 public:
     // Starts on PDF with the given paper and "automatisch".
-    ExportDialog(const plan::Paper& paper, QWidget* parent);
+    ExportDialog(const sheet::Paper& paper, QWidget* parent);
 
     plan_export::ExportSettings Settings() const;
 
@@ -26,3 +28,5 @@ private:
     QComboBox* orientationBox_ = nullptr;
     QComboBox* scaleBox_ = nullptr;
 };
+
+} // namespace app

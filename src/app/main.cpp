@@ -7,7 +7,7 @@ namespace {
 
 int RunMainWindow(const QString& fileToOpen)
 {
-    TMainForm mainForm;
+    app::TMainForm mainForm;
     mainForm.show();
     // Takes the keyboard at once, also where no window manager hands it over.
     mainForm.activateWindow();

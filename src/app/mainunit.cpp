@@ -5,27 +5,28 @@
 #include "app/classic_dialog_font.h"
 #include "app/dropped_calculation_file.h"
 #include "app/export_command.h"
-#include "app/page_printer.h"
-#include "app/print_module.h"
 #include "controls/built_in_picture.h"
-#include "controls/decimal_separator.h"
 #include "controls/file_dialog.h"
 #include "corners/corner_search.h"
-#include "files/calculation_file_layout.h"
 #include "files/calculation_file_reader.h"
+#include "files/read_calculation_set.h"
 #include "files/save_calculation_file.h"
 #include "geometry/measurements.h"
 #include "geometry/plot_calculation.h"
-#include "plan/area_line.h"
+#include "painting/painter_canvas.h"
 #include "plan/draw_plan.h"
-#include "plan/painter_canvas.h"
+#include "plan/label_font.h"
 #include "plan/plan_content.h"
 #include "plan/plan_target.h"
 #include "plan/print_target.h"
 #include "plan/screen_target.h"
 #include "plan_export/plot_export.h"
+#include "print/page_printer.h"
+#include "print/print_module.h"
 #include "text/number_text.h"
 #include "ui_mainunit.h"
+#include "wording/area_line.h"
+#include "wording/decimal_separator.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -41,6 +42,7 @@
 #include <iterator>
 #include <numbers>
 
+namespace app {
 namespace {
 
 constexpr int inputTab = 0;
@@ -50,9 +52,6 @@ std::string LocalFileName(const QString& name)
 {
     return QFile::encodeName(name).toStdString();
 }
-
-// The plan's label font is 15 pixels high at the screen's resolution.
-constexpr int labelFontPixelHeight = 15;
 
 } // namespace
 
@@ -67,7 +66,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     setWindowIcon(controls::BuiltInIcon(QStringLiteral(":/images/parzello.png")));
     ui->SpeedButton1->setIcon(controls::BuiltInIcon(QStringLiteral(":/images/open.png")));
     ui->SpeedButton2->setIcon(controls::BuiltInIcon(QStringLiteral(":/images/save.png")));
-    ui->SpeedButton3->setIcon(controls::BuiltInIcon(QStringLiteral(":/images/export.png")));
+    ui->exportButton->setIcon(controls::BuiltInIcon(QStringLiteral(":/images/export.png")));
     ui->accuracyButton->setIcon(controls::BuiltInIcon(QStringLiteral(":/images/accuracy.png")));
     // A label shows its picture as loaded; through an icon it is the drawing
     // at twice the size where the screen is scaled beyond 100 %.
@@ -83,12 +82,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
                                            QStringLiteral("ber"), this);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
     FExportCommand = new ExportCommand(this);
-    FDecimalSeparator = controls::DecimalSeparatorOf(locale());
+    FDecimalSeparator = wording::DecimalSeparatorOf(locale());
     const QColor windowText = palette().color(QPalette::WindowText);
-    FLabelFont = {"Arial",
-                  labelFontPixelHeight,
-                  logicalDpiY(),
-                  {windowText.red(), windowText.green(), windowText.blue()}};
+    FLabelFont =
+        plan::LabelFont(logicalDpiY(), {windowText.red(), windowText.green(), windowText.blue()});
     ConnectHandlers();
     ConnectShortcuts();
     // A calculation file dropped anywhere on the window opens; the edits
@@ -111,7 +108,7 @@ void TMainForm::ConnectHandlers()
     connect(ui->RenderBtn, &TBitBtnXP::OnClick, this, guarded(&TMainForm::RenderBtnClick));
     connect(ui->SpeedButton1, &QToolButton::clicked, this, guarded(&TMainForm::SpeedButton1Click));
     connect(ui->SpeedButton2, &QToolButton::clicked, this, guarded(&TMainForm::SpeedButton2Click));
-    connect(ui->SpeedButton3, &QToolButton::clicked, this, guarded(&TMainForm::SpeedButton3Click));
+    connect(ui->exportButton, &QToolButton::clicked, this, guarded(&TMainForm::exportButtonClick));
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this, guarded](int index) {
         if (index == resultTab)
             guarded (&TMainForm::TabSheet2Show)();
@@ -164,7 +161,8 @@ void TMainForm::FormCreate()
     const geometry::WholeDegreeTables tables = geometry::MakeWholeDegreeTables();
     FSinTable = tables.sine;
     FCosTable = tables.cosine;
-    FCornerCache.emplace(tables);
+    // The search samples its circles from the window's own tables.
+    FCornerCache.emplace(geometry::WholeDegreeTables{FSinTable, FCosTable});
 }
 
 void TMainForm::RenderBtnClick()
@@ -191,7 +189,7 @@ void TMainForm::PaintBox1Paint(QPainter& painter)
     painter.fillRect(box, Qt::white);
     // The labels are filled with the brush, so they hide the lines beneath.
     painter.setBrush(Qt::white);
-    plan::PainterCanvas canvas(painter, measuredTexts_);
+    painting::PainterCanvas canvas(painter, measuredTexts_);
     DrawPlan(plan::ScreenTarget(canvas, box.width(), box.height()));
 }
 
@@ -209,10 +207,10 @@ void TMainForm::captionEdChange()
 // keeps its fixed title whatever the heading says.
 void TMainForm::DurckBtnClick()
 {
-    LoadedPagePrinter().PrintPage(
+    print::LoadedPagePrinter().PrintPage(
         tr("Grundflächenberechnung"), [this](QPainter& page, int width, int height, int dpiX) {
             plan::TextMetricsCache measured;
-            plan::PainterCanvas canvas(page, measured);
+            painting::PainterCanvas canvas(page, measured);
             DrawPlan(plan::PrintTarget(canvas, width, height, dpiX));
         });
 }
@@ -296,7 +294,7 @@ plan::PlanContent TMainForm::PlanContentOf(const geometry::Measurements& sides) 
     content.angleDegrees = FAngleDegrees;
     content.showDiagonal = ui->ShowDiagonal->isChecked();
     content.heading = ui->captionEd->text().toStdString();
-    content.areaLine = plan::AreaLine(FArea, FDecimalSeparator);
+    content.areaLine = wording::AreaLine(FArea, FDecimalSeparator);
     content.labelFont = FLabelFont;
     content.decimalSeparator = FDecimalSeparator;
     return content;
@@ -376,7 +374,7 @@ void TMainForm::FitTheHeightAsDesigned()
 void TMainForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
-        FDecimalSeparator = controls::DecimalSeparatorOf(locale());
+        FDecimalSeparator = wording::DecimalSeparatorOf(locale());
     QMainWindow::changeEvent(event);
 }
 
@@ -407,12 +405,16 @@ void TMainForm::ReadCalculationFile(const QString& name)
         ShowFileError(this, tr("Konnte Datei nicht öffnen!"));
         return;
     }
-    for (const auto length : files::lengthsInFileOrder)
-        LengthInput(length)->setValue(file->ReadLength());
-    ui->ShowDiagonal->setChecked(file->ReadShowDiagonal());
-    const QString heading = QString::fromStdString(file->ReadHeading());
-    if (heading != ui->captionEd->text())
-        ui->captionEd->setText(heading);
+    files::ReadCalculationSet(
+        *file, {[this](double geometry::Measurements::*length, double value) {
+                    LengthInput(length)->setValue(value);
+                },
+                [this](bool showDiagonal) { ui->ShowDiagonal->setChecked(showDiagonal); },
+                [this](const std::string& text) {
+                    const QString heading = QString::fromStdString(text);
+                    if (heading != ui->captionEd->text())
+                        ui->captionEd->setText(heading);
+                }});
 }
 
 // Save as. A text that is no number is saved as 0, as every reading of the
@@ -432,7 +434,7 @@ void TMainForm::SpeedButton2Click()
 
 // Export. Calculates afresh from the inputs as "Berechnen" would, but
 // stores no result and leaves the tabs as they are.
-void TMainForm::SpeedButton3Click()
+void TMainForm::exportButtonClick()
 {
     FExportCommand->Execute(this, ReadMeasurements(),
                             plan_export::PresentationOf(ui->ShowDiagonal->isChecked(),
@@ -461,3 +463,5 @@ controls::NumericSpinEdit* TMainForm::LengthInput(double geometry::Measurements:
                         [length](const auto& input) { return input.first == length; })
         ->second;
 }
+
+} // namespace app

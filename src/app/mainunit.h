@@ -15,8 +15,6 @@
 
 class QPainter;
 
-class AccuracyWindow;
-class ExportCommand;
 namespace controls {
 class FileDialog;
 class NumericSpinEdit;
@@ -33,6 +31,11 @@ struct Measurements;
 namespace plan {
 struct TPlanTarget;
 }
+
+namespace app {
+
+class AccuracyWindow;
+class ExportCommand;
 
 // The program's one window: the input tab with the seven measurements, the
 // result tab with the figures and the plan, and the file commands above
@@ -77,7 +80,7 @@ private:
     void SpeedButton1Click();
     void ReadCalculationFile(const QString& name);
     void SpeedButton2Click();
-    void SpeedButton3Click();
+    void exportButtonClick();
     void PaintBox1Paint(QPainter& painter);
     void ShowDiagonalClick();
     void captionEdChange();
@@ -134,3 +137,5 @@ private:
     // when it is first shown.
     bool FHeightFitted = false;
 };
+
+} // namespace app

@@ -50,7 +50,7 @@ void LabelAlong(CadDrawing& drawing, CadPoint from, CadPoint to, CadPoint inside
 
 } // namespace
 
-void DrawPlot(CadDrawing& drawing, const plan::TrueScalePlot& plot)
+void DrawPlot(CadDrawing& drawing, const sheet::TrueScalePlot& plot)
 {
     const geometry::TPlanCorners& corners = plot.corners;
     const geometry::Measurements& lengths = plot.lengths;

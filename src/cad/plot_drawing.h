@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cad/cad_drawing.h"
-#include "plan/true_scale_plot.h"
+#include "sheet/true_scale_plot.h"
 
 namespace cad {
 
@@ -19,6 +19,6 @@ constexpr double labelHeight = 0.5;
 // the calculation gives), the diagonal when the content shows it, the
 // tape's triangle at the bottom-left corner,
 // and the labels of the sides, the diagonal and the angle.
-void DrawPlot(CadDrawing& drawing, const plan::TrueScalePlot& plot);
+void DrawPlot(CadDrawing& drawing, const sheet::TrueScalePlot& plot);
 
 } // namespace cad

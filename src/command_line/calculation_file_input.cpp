@@ -3,6 +3,8 @@
 #include "command_line/message_output.h"
 #include "files/calculation_file_reader.h"
 #include "files/io_error.h"
+#include "files/read_calculation_set.h"
+#include "geometry/reading.h"
 #include "text/number_text.h"
 
 #include <QCoreApplication>
@@ -30,11 +32,10 @@ std::optional<files::CalculationSet> ReadCalculationFile(const QString& name)
         return std::nullopt;
     }
     try {
-        files::CalculationSet set;
-        for (const auto length : files::lengthsInFileOrder)
-            set.lengths.*length = AsTheInputHoldsIt(file->ReadLength());
-        set.showDiagonal = file->ReadShowDiagonal();
-        set.heading = file->ReadHeading();
+        files::CalculationSet set = files::ReadCalculationSet(*file);
+        for (const geometry::Reading reading : geometry::allReadings)
+            set.lengths = geometry::WithLength(
+                set.lengths, reading, AsTheInputHoldsIt(geometry::LengthOf(set.lengths, reading)));
         return set;
     } catch (const files::IoError& error) {
         PrintMessage(QString::fromUtf8(error.what()));

@@ -2,9 +2,10 @@
 
 #include "command_line/calculation_file_input.h"
 #include "command_line/message_output.h"
-#include "controls/decimal_separator.h"
-#include "plan/map_scale.h"
 #include "plan_export/plot_export.h"
+#include "sheet/map_scale.h"
+#include "wording/decimal_separator.h"
+#include "wording/list_in_words.h"
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -21,15 +22,15 @@ const QString paperName = QStringLiteral("paper");
 const QString landscapeName = QStringLiteral("landscape");
 const QString scaleName = QStringLiteral("scale");
 
-std::optional<plan::PaperSize> PaperNamed(const QString& name)
+std::optional<sheet::PaperSize> PaperNamed(const QString& name)
 {
     const QString lower = name.toLower();
     if (lower == QStringLiteral("a4"))
-        return plan::PaperSize::A4;
+        return sheet::PaperSize::A4;
     if (lower == QStringLiteral("a3"))
-        return plan::PaperSize::A3;
+        return sheet::PaperSize::A3;
     if (lower == QStringLiteral("letter"))
-        return plan::PaperSize::Letter;
+        return sheet::PaperSize::Letter;
     return std::nullopt;
 }
 
@@ -41,10 +42,19 @@ std::optional<int> ScaleNamed(const QString& text)
     if (!match.hasMatch())
         return std::nullopt;
     const int denominator = match.captured(1).toInt();
-    if (std::find(plan::scaleSeries.begin(), plan::scaleSeries.end(), denominator) ==
-        plan::scaleSeries.end())
+    if (std::find(sheet::scaleSeries.begin(), sheet::scaleSeries.end(), denominator) ==
+        sheet::scaleSeries.end())
         return std::nullopt;
     return denominator;
+}
+
+// "50, 100, … und 5000".
+QString ScaleSeriesInWords()
+{
+    QStringList denominators;
+    for (const int denominator : sheet::scaleSeries)
+        denominators << QString::number(denominator);
+    return wording::ListInWords(denominators);
 }
 
 } // namespace
@@ -66,8 +76,9 @@ QList<QCommandLineOption> ExportMode::Options() const
                            tr("PAPIER")),
         QCommandLineOption(landscapeName, tr("Querformat statt Hochformat.")),
         QCommandLineOption(scaleName,
-                           tr("Maßstab 1:N mit N aus 50, 100, 200, 250, 500, 1000, 2000, 2500 "
-                              "und 5000; ohne ihn der größte, in den der Plan passt."),
+                           tr("Maßstab 1:N mit N aus %1; ohne ihn der größte, in den der Plan "
+                              "passt.")
+                               .arg(ScaleSeriesInWords()),
                            tr("1:N")),
     };
 }
@@ -91,7 +102,7 @@ int ExportMode::Run(const QCommandLineParser& parser, const QString& file)
     if (parser.isSet(paperName))
         settings.paper.size = *PaperNamed(parser.value(paperName));
     if (parser.isSet(landscapeName))
-        settings.paper.orientation = plan::Orientation::Landscape;
+        settings.paper.orientation = sheet::Orientation::Landscape;
     if (parser.isSet(scaleName))
         settings.scale = ScaleNamed(parser.value(scaleName));
 
@@ -101,7 +112,7 @@ int ExportMode::Run(const QCommandLineParser& parser, const QString& file)
     try {
         const plan::PlanContent presentation =
             plan_export::PresentationOf(set->showDiagonal, QString::fromStdString(set->heading),
-                                        controls::DecimalSeparatorOf(QLocale()));
+                                        wording::DecimalSeparatorOf(QLocale()));
         plan_export::PlotExport::Prepare(set->lengths, presentation, settings).WriteTo(target);
     } catch (const std::exception& error) {
         // The export's own and the calculation's errors, as the window's

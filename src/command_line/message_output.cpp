@@ -1,6 +1,6 @@
 #include "command_line/message_output.h"
 
-#include "app/application_error.h"
+#include "wording/message_with_full_stop.h"
 
 namespace command_line {
 
@@ -11,7 +11,7 @@ void Print(std::FILE* stream, const QString& text)
 
 void PrintMessage(const QString& message)
 {
-    Print(stderr, QStringLiteral("parzello: %1\n").arg(MessageWithFullStop(message)));
+    Print(stderr, QStringLiteral("parzello: %1\n").arg(wording::MessageWithFullStop(message)));
 }
 
 } // namespace command_line

@@ -3,10 +3,10 @@
 #include "accuracy/accuracy_report.h"
 #include "command_line/calculation_file_input.h"
 #include "command_line/message_output.h"
-#include "controls/decimal_separator.h"
 #include "report/accuracy_report_json.h"
 #include "report/accuracy_report_text.h"
 #include "report/decimal_input.h"
+#include "wording/decimal_separator.h"
 
 #include <QCommandLineParser>
 #include <QJsonDocument>
@@ -24,7 +24,7 @@ const QString jsonOption = QStringLiteral("json");
 
 char SystemDecimalSeparator()
 {
-    return controls::DecimalSeparatorOf(QLocale::system());
+    return wording::DecimalSeparatorOf(QLocale::system());
 }
 
 std::optional<accuracy::TapeClass> TapeClassNamed(const QString& name)
@@ -62,7 +62,8 @@ QList<QCommandLineOption> ReportMode::Options() const
             "unbekannt, gerechnet wie III)."),
          tr("Klasse")},
         {toleranceOption,
-         tr("Unsicherheit beim Ablesen und Anlegen je Maß in Metern (Standard 0.01)."),
+         tr("Unsicherheit beim Ablesen und Anlegen je Maß in Metern (Standard %1).")
+             .arg(QString::number(accuracy::TapeModel{}.handling)),
          tr("Meter")},
         {checkDiagonalOption,
          tr("Gemessene Diagonale von oben links nach unten rechts, in Metern."), tr("Meter")},

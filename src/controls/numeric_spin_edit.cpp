@@ -1,7 +1,7 @@
 #include "controls/numeric_spin_edit.h"
 
-#include "controls/decimal_separator.h"
 #include "text/number_text.h"
+#include "wording/decimal_separator.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,7 +16,7 @@ NumericSpinEdit::NumericSpinEdit(QWidget* parent) : QAbstractSpinBox(parent)
 {
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     setKeyboardTracking(true);
-    decimalSeparator_ = DecimalSeparatorOf(locale());
+    decimalSeparator_ = wording::DecimalSeparatorOf(locale());
 }
 
 double NumericSpinEdit::value() const
@@ -32,7 +32,7 @@ void NumericSpinEdit::setValue(double value)
 void NumericSpinEdit::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
-        decimalSeparator_ = DecimalSeparatorOf(locale());
+        decimalSeparator_ = wording::DecimalSeparatorOf(locale());
     QAbstractSpinBox::changeEvent(event);
 }
 

@@ -32,6 +32,27 @@ double LengthOf(const Measurements& m, Reading reading)
     return Field(m, reading);
 }
 
+std::string_view KeyOf(Reading reading)
+{
+    switch (reading) {
+    case Reading::Left:
+        return "left";
+    case Reading::Right:
+        return "right";
+    case Reading::Top:
+        return "top";
+    case Reading::Bottom:
+        return "bottom";
+    case Reading::PartLeft:
+        return "partLeft";
+    case Reading::PartBottom:
+        return "partBottom";
+    case Reading::CrossPiece:
+        break;
+    }
+    return "crossPiece";
+}
+
 Measurements WithLength(Measurements m, Reading reading, double length)
 {
     Field(m, reading) = length;

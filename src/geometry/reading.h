@@ -3,6 +3,7 @@
 #include "geometry/measurements.h"
 
 #include <array>
+#include <string_view>
 
 namespace geometry {
 
@@ -16,6 +17,10 @@ inline constexpr std::array<Reading, 7> allReadings = {
 
 // The length that the set holds for one reading, in metres.
 double LengthOf(const Measurements& m, Reading reading);
+
+// The reading's name for other programs, as its field of Measurements is
+// called ("partLeft"): the keys of the report in JSON.
+std::string_view KeyOf(Reading reading);
 
 // The set with one reading replaced.
 Measurements WithLength(Measurements m, Reading reading, double length);

@@ -4,12 +4,13 @@
 #include "cad/plot_drawing.h"
 #include "files/io_error.h"
 #include "files/replacement_file.h"
-#include "plan/area_line.h"
-#include "plan/map_scale.h"
+#include "plan/label_font.h"
 #include "plan_export/export_module.h"
 #include "plan_export/sheet_documents.h"
 #include "plan_export/sheet_texts.h"
 #include "plan_export/svg_and_dxf_writers.h"
+#include "sheet/map_scale.h"
+#include "wording/area_line.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -28,25 +29,26 @@ QString tr(const char* german)
     return QCoreApplication::translate("plan_export::PlotExport", german);
 }
 
-int ChosenScale(const plan::TrueScalePlot& plot, const ExportSettings& settings)
+int ChosenScale(const sheet::TrueScalePlot& plot, const ExportSettings& settings)
 {
     if (settings.scale) {
-        if (!plan::FitsAt(*settings.scale, plot.corners, settings.paper))
+        if (!sheet::FitsAt(*settings.scale, plot.corners, settings.paper))
             throw ExportError(
                 tr("Der Plan passt im Maßstab 1:%1 nicht auf das gewählte Papier. Bitte einen "
                    "kleineren Maßstab oder ein größeres Papier wählen.")
                     .arg(*settings.scale));
         return *settings.scale;
     }
-    if (const std::optional<int> fitting = plan::SmallestFittingScale(plot.corners, settings.paper))
+    if (const std::optional<int> fitting =
+            sheet::SmallestFittingScale(plot.corners, settings.paper))
         return *fitting;
     throw ExportError(tr("Der Plan passt selbst im Maßstab 1:%1 nicht auf das gewählte Papier.")
-                          .arg(plan::scaleSeries.back()));
+                          .arg(sheet::scaleSeries.back()));
 }
 
-// The screen plan's label font: 15 pixels at 96 pixels per inch, which
-// paper takes over as 11 points.
-const plan::FontDescription labelFont{"Arial", 15, 96, plan::black};
+// The screen plan's label font at 96 pixels per inch, which paper takes over
+// as 11 points.
+const plan::FontDescription labelFont = plan::LabelFont(96, plan::black);
 
 } // namespace
 
@@ -62,7 +64,7 @@ plan::PlanContent PresentationOf(bool showDiagonal, const QString& heading, char
 
 ExportError::ExportError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
-PlotExport::PlotExport(ExportSettings settings, plan::TrueScalePlot plot, int denominator)
+PlotExport::PlotExport(ExportSettings settings, sheet::TrueScalePlot plot, int denominator)
     : settings_(std::move(settings)), plot_(std::move(plot)), denominator_(denominator)
 {
 }
@@ -71,15 +73,15 @@ PlotExport PlotExport::Prepare(const geometry::Measurements& lengths,
                                const plan::PlanContent& presentation,
                                const ExportSettings& settings)
 {
-    plan::TrueScalePlot plot = plan::CalculateTrueScalePlot(lengths, presentation);
-    plot.content.areaLine = plan::AreaLine(plot.area, presentation.decimalSeparator);
+    sheet::TrueScalePlot plot = sheet::CalculateTrueScalePlot(lengths, presentation);
+    plot.content.areaLine = wording::AreaLine(plot.area, presentation.decimalSeparator);
     const int denominator = settings.format == ExportFormat::Dxf ? 0 : ChosenScale(plot, settings);
     return PlotExport(settings, std::move(plot), denominator);
 }
 
 QByteArray PlotExport::Contents() const
 {
-    const plan::SheetTexts texts = SheetTextsFor(denominator_, QDate::currentDate());
+    const sheet::SheetTexts texts = SheetTextsFor(denominator_, QDate::currentDate());
     switch (settings_.format) {
     case ExportFormat::Svg:
         return SvgOfSheet(settings_.paper, denominator_, plot_, texts);

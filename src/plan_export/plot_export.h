@@ -1,10 +1,10 @@
 #pragma once
 
 #include "geometry/measurements.h"
-#include "plan/paper.h"
 #include "plan/plan_content.h"
-#include "plan/true_scale_plot.h"
 #include "plan_export/export_format.h"
+#include "sheet/paper.h"
+#include "sheet/true_scale_plot.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ namespace plan_export {
 // scale (nothing for "automatisch").
 struct ExportSettings {
     ExportFormat format = ExportFormat::Pdf;
-    plan::Paper paper;
+    sheet::Paper paper;
     std::optional<int> scale;
 };
 
@@ -53,15 +53,15 @@ public:
     // The N of the scale 1:N; 0 for DXF, which is drawn in metres.
     int ScaleDenominator() const { return denominator_; }
     // The plot as the sheet draws it, its area line worded.
-    const plan::TrueScalePlot& Plot() const { return plot_; }
+    const sheet::TrueScalePlot& Plot() const { return plot_; }
 
 private:
-    PlotExport(ExportSettings settings, plan::TrueScalePlot plot, int denominator);
+    PlotExport(ExportSettings settings, sheet::TrueScalePlot plot, int denominator);
 
     QByteArray Contents() const;
 
     ExportSettings settings_;
-    plan::TrueScalePlot plot_;
+    sheet::TrueScalePlot plot_;
     int denominator_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "plan_export/sheet_documents.h"
 
-#include "plan/painter_canvas.h"
+#include "painting/painter_canvas.h"
 #include "plan_export/export_module.h"
 #include "plan_export/svg_and_dxf_writers.h"
 
@@ -16,33 +16,33 @@ namespace plan_export {
 namespace {
 
 // Lines a quarter of a millimetre wide, as a draughtsman's thin pen.
-constexpr int penWidth = plan::sheetUnitsPerMillimetre / 4;
+constexpr int penWidth = sheet::sheetUnitsPerMillimetre / 4;
 
-QPageSize PageSizeOf(plan::PaperSize size)
+QPageSize PageSizeOf(sheet::PaperSize size)
 {
     switch (size) {
-    case plan::PaperSize::A3:
+    case sheet::PaperSize::A3:
         return QPageSize(QPageSize::A3);
-    case plan::PaperSize::Letter:
+    case sheet::PaperSize::Letter:
         return QPageSize(QPageSize::Letter);
-    case plan::PaperSize::A4:
+    case sheet::PaperSize::A4:
         break;
     }
     return QPageSize(QPageSize::A4);
 }
 
-void DrawSheet(QPainter& painter, const plan::Paper& paper, int denominator,
-               const plan::TrueScalePlot& plot, const plan::SheetTexts& texts)
+void DrawSheet(QPainter& painter, const sheet::Paper& paper, int denominator,
+               const sheet::TrueScalePlot& plot, const sheet::SheetTexts& texts)
 {
     PrepareSheetPainter(painter);
     plan::TextMetricsCache measured;
-    plan::PainterCanvas canvas(painter, measured);
-    plan::DrawTrueScaleSheet(canvas, paper, denominator, plot, texts);
+    painting::PainterCanvas canvas(painter, measured);
+    sheet::DrawTrueScaleSheet(canvas, paper, denominator, plot, texts);
 }
 
 } // namespace
 
-QByteArray PdfPage(const plan::Paper& paper, const QString& title,
+QByteArray PdfPage(const sheet::Paper& paper, const QString& title,
                    const std::function<void(QPainter&)>& draw)
 {
     QByteArray bytes;
@@ -52,9 +52,9 @@ QByteArray PdfPage(const plan::Paper& paper, const QString& title,
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Parzello"));
         writer.setTitle(title);
-        writer.setResolution(plan::sheetDotsPerInch);
+        writer.setResolution(sheet::sheetDotsPerInch);
         writer.setPageLayout(QPageLayout(PageSizeOf(paper.size),
-                                         paper.orientation == plan::Orientation::Landscape
+                                         paper.orientation == sheet::Orientation::Landscape
                                              ? QPageLayout::Landscape
                                              : QPageLayout::Portrait,
                                          QMarginsF()));
@@ -71,18 +71,18 @@ void PrepareSheetPainter(QPainter& painter)
     painter.setPen(QPen(Qt::black, penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
 }
 
-QByteArray PdfOfSheet(const plan::Paper& paper, int denominator, const plan::TrueScalePlot& plot,
-                      const plan::SheetTexts& texts)
+QByteArray PdfOfSheet(const sheet::Paper& paper, int denominator, const sheet::TrueScalePlot& plot,
+                      const sheet::SheetTexts& texts)
 {
     return PdfPage(paper, QString::fromStdString(plot.content.heading),
                    [&](QPainter& painter) { DrawSheet(painter, paper, denominator, plot, texts); });
 }
 
-QByteArray SvgOfSheet(const plan::Paper& paper, int denominator, const plan::TrueScalePlot& plot,
-                      const plan::SheetTexts& texts)
+QByteArray SvgOfSheet(const sheet::Paper& paper, int denominator, const sheet::TrueScalePlot& plot,
+                      const sheet::SheetTexts& texts)
 {
-    const plan::SheetExtent extent = plan::ExtentOf(paper);
-    constexpr double mm = plan::sheetUnitsPerMillimetre;
+    const sheet::SheetExtent extent = sheet::ExtentOf(paper);
+    constexpr double mm = sheet::sheetUnitsPerMillimetre;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -90,7 +90,7 @@ QByteArray SvgOfSheet(const plan::Paper& paper, int denominator, const plan::Tru
         const std::unique_ptr<QPaintDevice> generator = LoadedSvgAndDxfWriters().SvgGenerator(
             buffer, QString::fromStdString(plot.content.heading),
             QSize(extent.width, extent.height), QRectF(0, 0, extent.width / mm, extent.height / mm),
-            plan::sheetDotsPerInch);
+            sheet::sheetDotsPerInch);
         QPainter painter(generator.get());
         // The generator writes what is painted as it is: from sheet units
         // to the viewBox's millimetres.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "plan/paper.h"
-#include "plan/true_scale_plot.h"
-#include "plan/true_scale_sheet.h"
+#include "sheet/paper.h"
+#include "sheet/true_scale_plot.h"
+#include "sheet/true_scale_sheet.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,7 +15,7 @@ namespace plan_export {
 
 // One PDF page of the paper without margins, at the sheet's resolution, with
 // what draw paints on it.
-QByteArray PdfPage(const plan::Paper& paper, const QString& title,
+QByteArray PdfPage(const sheet::Paper& paper, const QString& title,
                    const std::function<void(QPainter&)>& draw);
 
 // The painter as the sheet is drawn with: antialiased, a thin black pen for
@@ -23,12 +23,12 @@ QByteArray PdfPage(const plan::Paper& paper, const QString& title,
 void PrepareSheetPainter(QPainter& painter);
 
 // The sheet as one PDF page of the paper, with its fonts embedded.
-QByteArray PdfOfSheet(const plan::Paper& paper, int denominator, const plan::TrueScalePlot& plot,
-                      const plan::SheetTexts& texts);
+QByteArray PdfOfSheet(const sheet::Paper& paper, int denominator, const sheet::TrueScalePlot& plot,
+                      const sheet::SheetTexts& texts);
 
 // The sheet as SVG whose width, height and viewBox are in millimetres, so
 // that every viewer measures the same lengths.
-QByteArray SvgOfSheet(const plan::Paper& paper, int denominator, const plan::TrueScalePlot& plot,
-                      const plan::SheetTexts& texts);
+QByteArray SvgOfSheet(const sheet::Paper& paper, int denominator, const sheet::TrueScalePlot& plot,
+                      const sheet::SheetTexts& texts);
 
 } // namespace plan_export

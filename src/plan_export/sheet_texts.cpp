@@ -1,6 +1,11 @@
 #include "plan_export/sheet_texts.h"
 
+#include "geometry/reading.h"
+#include "wording/reading_name.h"
+
 #include <QCoreApplication>
+
+#include <cstddef>
 
 namespace plan_export {
 namespace {
@@ -12,9 +17,9 @@ std::string Text(const char* german)
 
 } // namespace
 
-plan::SheetTexts SheetTextsFor(int denominator, const QDate& date)
+sheet::SheetTexts SheetTextsFor(int denominator, const QDate& date)
 {
-    plan::SheetTexts texts;
+    sheet::SheetTexts texts;
     texts.scale = QCoreApplication::translate("plan_export::Sheet", "Maßstab 1:%1")
                       .arg(denominator)
                       .toStdString();
@@ -22,10 +27,10 @@ plan::SheetTexts SheetTextsFor(int denominator, const QDate& date)
     texts.date = QCoreApplication::translate("plan_export::Sheet", "Datum: %1")
                      .arg(date.toString(QStringLiteral("dd.MM.yyyy")))
                      .toStdString();
-    texts.captions = {Text("Seitenlänge links:"), Text("Seitenlänge rechts:"),
-                      Text("Seitenlänge oben:"),  Text("Seitenlänge unten:"),
-                      Text("Teilstück links:"),   Text("Teilstück unten:"),
-                      Text("Querstück:")};
+    // As the input tab captions them.
+    for (std::size_t row = 0; row < geometry::allReadings.size(); ++row)
+        texts.captions[row] =
+            (wording::ReadingName(geometry::allReadings[row]) + QLatin1Char(':')).toStdString();
     return texts;
 }
 

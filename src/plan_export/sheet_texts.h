@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan/true_scale_sheet.h"
+#include "sheet/true_scale_sheet.h"
 
 #include <QDate>
 
@@ -8,6 +8,6 @@ namespace plan_export {
 
 // The sheet's own texts in German: the ratio, the note on printing at
 // actual size, the date and the captions of the input tab.
-plan::SheetTexts SheetTextsFor(int denominator, const QDate& date);
+sheet::SheetTexts SheetTextsFor(int denominator, const QDate& date);
 
 } // namespace plan_export

@@ -1,10 +1,13 @@
 #include "report/accuracy_report_json.h"
 
+#include "geometry/reading.h"
 #include "report/measured_check.h"
 #include "report/number_format.h"
 #include "report/problem_text.h"
 
 #include <QJsonArray>
+
+#include <string_view>
 
 namespace report {
 namespace {
@@ -13,23 +16,8 @@ using geometry::Reading;
 
 QString Key(Reading reading)
 {
-    switch (reading) {
-    case Reading::Left:
-        return QStringLiteral("left");
-    case Reading::Right:
-        return QStringLiteral("right");
-    case Reading::Top:
-        return QStringLiteral("top");
-    case Reading::Bottom:
-        return QStringLiteral("bottom");
-    case Reading::PartLeft:
-        return QStringLiteral("partLeft");
-    case Reading::PartBottom:
-        return QStringLiteral("partBottom");
-    case Reading::CrossPiece:
-        break;
-    }
-    return QStringLiteral("crossPiece");
+    const std::string_view key = geometry::KeyOf(reading);
+    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
 }
 
 QString Key(accuracy::TapeClass tapeClass)

@@ -3,7 +3,8 @@
 #include "report/check_text.h"
 #include "report/measured_check.h"
 #include "report/problem_text.h"
-#include "report/reading_name.h"
+#include "wording/reading_name.h"
+#include "wording/tape_class_text.h"
 
 namespace report {
 
@@ -48,48 +49,38 @@ QString AccuracyReportText::PlainText(const QList<ReportSection>& sections)
 
 QString AccuracyReportText::ModelExplanation()
 {
-    return tr(
-        "Jedes Maß ist nur so genau wie das Bandmaß und wie es abgelesen und angelegt wird. "
-        "Parzello rechnet mit zwei Fehlerquellen:\n\n"
-        "Das Bandmaß: Die EU-Messgeräterichtlinie erlaubt einem Bandmaß der Klasse I "
-        "± (0,1 mm + 0,1 mm je Meter), der Klasse II ± (0,3 mm + 0,2 mm je Meter) und der "
-        "Klasse III ± (0,6 mm + 0,4 mm je Meter), die Länge auf ganze Meter aufgerundet; "
-        "ein Bandmaß unbekannter Klasse zählt wie Klasse III. Diese Grenze gilt als "
-        "gleichverteilt, ihre Standardunsicherheit ist sie geteilt durch √3. Der feste Teil "
-        "streut von Maß zu Maß unabhängig; der Teil je Meter ist ein Fehler des Bandes selbst "
-        "und steckt in allen sieben Maßen gleich.\n\n"
-        "Ablesen und Anlegen: die Unsicherheit eines einzelnen Maßes im Gelände (eine "
-        "Standardabweichung), unabhängig von Maß zu Maß. Sie überwiegt die Klasse meist bei "
-        "Weitem.\n\n"
-        "Daraus folgt die Unsicherheit von Winkel, Diagonale und Fläche in erster Näherung "
-        "(nach dem GUM, dem Leitfaden zur Angabe der Messunsicherheit) über dieselben "
-        "Rechenschritte wie die Berechnung selbst. Angegeben wird der Wert ± seine "
-        "Standardunsicherheit u; der wahre Wert liegt mit etwa 95 % Wahrscheinlichkeit im "
-        "Bereich ± 2u.\n\n"
-        "Ein Kontrollmaß passt, wenn es höchstens um das Doppelte der gemeinsamen "
-        "Unsicherheit von Vorhersage und Kontrolle von der Vorhersage abweicht.");
-}
-
-QString AccuracyReportText::TapeClassName(accuracy::TapeClass tapeClass)
-{
-    switch (tapeClass) {
-    case accuracy::TapeClass::I:
-        return tr("Klasse I");
-    case accuracy::TapeClass::II:
-        return tr("Klasse II");
-    case accuracy::TapeClass::III:
-        return tr("Klasse III");
-    case accuracy::TapeClass::Unknown:
-        break;
-    }
-    return tr("unbekannt");
+    // A text to read through rather than figures to take over: its numbers
+    // are written as German writes them, whatever the regional settings.
+    constexpr char germanSeparator = ',';
+    return tr("Jedes Maß ist nur so genau wie das Bandmaß und wie es abgelesen und angelegt wird. "
+              "Parzello rechnet mit zwei Fehlerquellen:\n\n"
+              "Das Bandmaß: Die EU-Messgeräterichtlinie erlaubt einem Bandmaß der Klasse I %1, der "
+              "Klasse II %2 und der Klasse III %3, die Länge auf ganze Meter aufgerundet; "
+              "ein Bandmaß unbekannter Klasse zählt wie Klasse III. Diese Grenze gilt als "
+              "gleichverteilt, ihre Standardunsicherheit ist sie geteilt durch √3. Der feste Teil "
+              "streut von Maß zu Maß unabhängig; der Teil je Meter ist ein Fehler des Bandes "
+              "selbst "
+              "und steckt in allen sieben Maßen gleich.\n\n"
+              "Ablesen und Anlegen: die Unsicherheit eines einzelnen Maßes im Gelände (eine "
+              "Standardabweichung), unabhängig von Maß zu Maß. Sie überwiegt die Klasse meist bei "
+              "Weitem.\n\n"
+              "Daraus folgt die Unsicherheit von Winkel, Diagonale und Fläche in erster Näherung "
+              "(nach dem GUM, dem Leitfaden zur Angabe der Messunsicherheit) über dieselben "
+              "Rechenschritte wie die Berechnung selbst. Angegeben wird der Wert ± seine "
+              "Standardunsicherheit u; der wahre Wert liegt mit etwa 95 % Wahrscheinlichkeit im "
+              "Bereich ± 2u.\n\n"
+              "Ein Kontrollmaß passt, wenn es höchstens um das Doppelte der gemeinsamen "
+              "Unsicherheit von Vorhersage und Kontrolle von der Vorhersage abweicht.")
+        .arg(wording::TapeClassLimits(accuracy::TapeClass::I, germanSeparator),
+             wording::TapeClassLimits(accuracy::TapeClass::II, germanSeparator),
+             wording::TapeClassLimits(accuracy::TapeClass::III, germanSeparator));
 }
 
 ReportSection AccuracyReportText::Assumptions(const accuracy::TapeModel& tape) const
 {
     return {tr("Annahmen"),
             {tr("Bandmaß: %1; Ablesen und Anlegen: ± %2 m je Maß (eine Standardabweichung).")
-                 .arg(TapeClassName(tape.tapeClass), numbers_.General(tape.handling))}};
+                 .arg(wording::TapeClassName(tape.tapeClass), numbers_.General(tape.handling))}};
 }
 
 ReportSection AccuracyReportText::Figures(const accuracy::PropagatedFigures& figures) const
@@ -130,7 +121,7 @@ ReportSection AccuracyReportText::Contributions(const accuracy::PropagatedFigure
     ReportSection section{tr("Woher die Unsicherheit der Fläche kommt"), {}};
     for (const accuracy::AreaContribution& contribution : figures.contributions) {
         const QString source = contribution.reading
-                                   ? ReadingName(*contribution.reading)
+                                   ? wording::ReadingName(*contribution.reading)
                                    : tr("Längenfehler des Bandmaßes (allen Maßen gemeinsam)");
         section.lines << source + QStringLiteral(": ") + numbers_.Percent(contribution.share);
     }
@@ -144,7 +135,7 @@ QString AccuracyReportText::AdviceText(const accuracy::Advice& advice)
         if (advice.reading)
             return tr("Rat: Am meisten kommt es auf das Maß „%1“ an; es lohnt sich, dieses Maß "
                       "noch einmal sorgfältig zu messen.")
-                .arg(ReadingName(*advice.reading));
+                .arg(wording::ReadingName(*advice.reading));
         break;
     case accuracy::AdviceKind::LongerPartialLengths:
         return tr("Rat: Das Dreieck an der Ecke unten links ist klein für dieses Grundstück; "
@@ -180,7 +171,7 @@ ReportSection AccuracyReportText::Help(const std::optional<accuracy::Advice>& ad
 QString AccuracyReportText::EffortText(const accuracy::PlannedEffort& effort)
 {
     if (effort.kind == accuracy::EffortKind::RepeatReading && effort.reading)
-        return tr("%1 zweimal messen").arg(ReadingName(*effort.reading));
+        return tr("%1 zweimal messen").arg(wording::ReadingName(*effort.reading));
     return tr("Dreieck an der Ecke mit doppelt so langen Teilstücken messen");
 }
 

@@ -29,9 +29,6 @@ public:
     // What the report assumes about a tape and its readings, for the help.
     static QString ModelExplanation();
 
-    // "Klasse I" … "Klasse III", "unbekannt".
-    static QString TapeClassName(accuracy::TapeClass tapeClass);
-
 private:
     ReportSection Assumptions(const accuracy::TapeModel& tape) const;
     ReportSection Figures(const accuracy::PropagatedFigures& figures) const;

@@ -1,7 +1,8 @@
 #include "report/check_text.h"
 
 #include "report/problem_text.h"
-#include "report/reading_name.h"
+#include "wording/list_in_words.h"
+#include "wording/reading_name.h"
 
 #include <cmath>
 #include <vector>
@@ -87,19 +88,19 @@ QStringList CheckText::Blunders(const accuracy::BlunderSearch& search) const
     }
     QStringList unseen;
     for (const geometry::Reading reading : search.unseen)
-        unseen << ReadingName(reading);
+        unseen << wording::ReadingName(reading);
     if (!unseen.isEmpty())
         lines << tr("Diese Kontrolle kann %1 nicht prüfen, denn die Diagonale hängt nicht davon "
                     "ab.")
-                     .arg(ListInWords(unseen));
+                     .arg(wording::ListInWords(unseen));
     QStringList unexplained;
     for (const geometry::Reading reading : search.unexplained)
-        unexplained << ReadingName(reading);
+        unexplained << wording::ReadingName(reading);
     if (unexplained.size() == 1)
         lines << tr("%1 kann den Unterschied allein nicht erklären.").arg(unexplained.front());
     else if (!unexplained.isEmpty())
-        lines
-            << tr("%1 können den Unterschied allein nicht erklären.").arg(ListInWords(unexplained));
+        lines << tr("%1 können den Unterschied allein nicht erklären.")
+                     .arg(wording::ListInWords(unexplained));
     return lines;
 }
 
@@ -107,7 +108,7 @@ QStringList CheckText::Blunders(const accuracy::BlunderSearch& search) const
 // value that would make the check fit.
 QString CheckText::Suspect(const accuracy::Suspect& suspect) const
 {
-    const QString name = ReadingName(suspect.reading);
+    const QString name = wording::ReadingName(suspect.reading);
     if (suspect.misreading)
         return name + QLatin1Char(' ') + SlipHint(suspect);
     return tr("%1 (%2 m statt %3 m?)")

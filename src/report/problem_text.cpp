@@ -1,7 +1,9 @@
 #include "report/problem_text.h"
 
-#include "report/reading_name.h"
+#include "wording/list_in_words.h"
+#include "wording/reading_name.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -19,6 +21,13 @@ double LengthIn(const accuracy::SetProblem& problem, Reading reading)
         std::find_if(problem.readings.begin(), problem.readings.end(),
                      [reading](const geometry::ReadingLength& r) { return r.reading == reading; });
     return found == problem.readings.end() ? 0.0 : found->length;
+}
+
+// Where the diagonal from top left to bottom right comes from.
+QString DiagonalSource()
+{
+    return QCoreApplication::translate("report::ProblemText", "aus %1, %2 und dem Winkel")
+        .arg(wording::ReadingName(Reading::Left), wording::ReadingName(Reading::Bottom));
 }
 
 } // namespace
@@ -58,18 +67,16 @@ QString ProblemText::UpperSides(const accuracy::SetProblem& problem) const
     switch (problem.reason) {
     case ProblemReason::SidesTooShortToReach:
         return tr("Die Seitenlängen oben (%1 m) und rechts (%2 m) sind zusammen nur %3 m lang, "
-                  "die Diagonale von oben links nach unten rechts (aus Seitenlänge links, "
-                  "Seitenlänge unten und dem Winkel) aber %4 m: die beiden Seiten reichen nicht "
-                  "über sie hinweg.")
+                  "die Diagonale von oben links nach unten rechts (%5) aber %4 m: die beiden "
+                  "Seiten reichen nicht über sie hinweg.")
             .arg(numbers_.Length(top), numbers_.Length(right), numbers_.Length(top + right),
-                 diagonal);
+                 diagonal, DiagonalSource());
     case ProblemReason::SidesTooLongToMeet:
         return tr("Die Seitenlängen oben (%1 m) und rechts (%2 m) unterscheiden sich um %3 m, "
-                  "mehr als die Diagonale von oben links nach unten rechts (aus Seitenlänge "
-                  "links, Seitenlänge unten und dem Winkel) lang ist (%4 m): die beiden Seiten "
-                  "sind zu lang, um sich in einer Ecke oben rechts zu treffen.")
+                  "mehr als die Diagonale von oben links nach unten rechts (%5) lang ist (%4 m): "
+                  "die beiden Seiten sind zu lang, um sich in einer Ecke oben rechts zu treffen.")
             .arg(numbers_.Length(top), numbers_.Length(right),
-                 numbers_.Length(std::fabs(top - right)), diagonal);
+                 numbers_.Length(std::fabs(top - right)), diagonal, DiagonalSource());
     default:
         break;
     }
@@ -83,13 +90,13 @@ QString ProblemText::PartialLengthZero(const accuracy::SetProblem& problem)
 {
     QStringList names;
     for (const geometry::ReadingLength& zero : problem.readings)
-        names << ReadingName(zero.reading);
+        names << wording::ReadingName(zero.reading);
     const QString reason = names.size() == 1
                                ? tr("%1 ist 0 m lang: ohne zwei Teilstücke hat das Dreieck an "
                                     "der Ecke unten links keinen Winkel.")
                                : tr("%1 sind 0 m lang: ohne zwei Teilstücke hat das Dreieck an "
                                     "der Ecke unten links keinen Winkel.");
-    return reason.arg(ListInWords(names));
+    return reason.arg(wording::ListInWords(names));
 }
 
 QString ProblemText::TooLarge(const accuracy::SetProblem& problem) const
@@ -100,7 +107,7 @@ QString ProblemText::TooLarge(const accuracy::SetProblem& problem) const
     const geometry::ReadingLength& largest = problem.readings.front();
     return tr("%1 (%2 m) ist zu groß: die Berechnung überschreitet den Zahlenbereich, den sie "
               "fassen kann.")
-        .arg(ReadingName(largest.reading), numbers_.General(largest.length));
+        .arg(wording::ReadingName(largest.reading), numbers_.General(largest.length));
 }
 
 QString ProblemText::LowerTriangle(const accuracy::SetProblem& problem) const
@@ -115,10 +122,10 @@ QString ProblemText::LowerTriangle(const accuracy::SetProblem& problem) const
 
 QString ProblemText::ZeroDiagonal(const accuracy::SetProblem& problem) const
 {
-    return tr("Die Diagonale von oben links nach unten rechts ist 0 m lang (Seitenlänge links "
-              "%1 m, Seitenlänge unten %2 m): ohne sie gibt es keine Fläche, deren "
-              "Genauigkeit sich angeben ließe.")
-        .arg(numbers_.Length(LengthIn(problem, Reading::Left)),
+    return tr("Die Diagonale von oben links nach unten rechts ist 0 m lang (%1 %2 m, %3 %4 m): "
+              "ohne sie gibt es keine Fläche, deren Genauigkeit sich angeben ließe.")
+        .arg(wording::ReadingName(Reading::Left), numbers_.Length(LengthIn(problem, Reading::Left)),
+             wording::ReadingName(Reading::Bottom),
              numbers_.Length(LengthIn(problem, Reading::Bottom)));
 }
 
@@ -149,7 +156,7 @@ QString ProblemText::NegativeReading(const geometry::ReadingLength& negative) co
 {
     return tr("%1 ist negativ (%2 m), doch ein Bandmaß zeigt keine negativen Werte. Die "
               "Berechnung nimmt den Wert, wie er ist; bitte das Maß prüfen.")
-        .arg(ReadingName(negative.reading), numbers_.Length(negative.length));
+        .arg(wording::ReadingName(negative.reading), numbers_.Length(negative.length));
 }
 
 } // namespace report

@@ -1,11 +1,13 @@
 #include "accuracy/blunder_finder.h"
 
 #include "accuracy_fixtures.h"
+#include "geometry/reading.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace accuracy {
@@ -31,6 +33,11 @@ struct Slip {
     double change; // true value minus reading
     MisreadingKind kind;
 };
+
+void PrintTo(const Slip& slip, std::ostream* out)
+{
+    *out << slip.name << ": " << geometry::KeyOf(slip.reading) << " off by " << slip.change;
+}
 
 class MisreadOnce : public testing::TestWithParam<Slip> {};
 

@@ -2,11 +2,13 @@
 #include "geometry/plot_calculation.h"
 
 #include "accuracy_fixtures.h"
+#include "support/print_measurements.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -101,6 +103,12 @@ struct TablePlot {
     std::string name;
     geometry::Measurements m;
 };
+
+void PrintTo(const TablePlot& plot, std::ostream* out)
+{
+    *out << plot.name << " ";
+    PrintTo(plot.m, out);
+}
 
 class PropagationTable : public testing::TestWithParam<TablePlot> {};
 
@@ -203,6 +211,13 @@ struct MonteCarloPlot {
     geometry::Measurements m;
     TapeModel tape;
 };
+
+void PrintTo(const MonteCarloPlot& plot, std::ostream* out)
+{
+    *out << plot.name << " ";
+    PrintTo(plot.m, out);
+    *out << ", handling " << plot.tape.handling;
+}
 
 class MonteCarlo : public testing::TestWithParam<MonteCarloPlot> {};
 

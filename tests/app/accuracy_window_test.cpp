@@ -35,7 +35,7 @@ private slots:
     void englishSettingsWriteAndTakeAPoint();
 
 private:
-    AccuracyWindow* openWindow() const;
+    app::AccuracyWindow* openWindow() const;
     QString report() const;
     void type(const char* input, const QString& text) const;
 
@@ -54,10 +54,10 @@ void AccuracyWindowTest::cleanup()
     form_.reset();
 }
 
-AccuracyWindow* AccuracyWindowTest::openWindow() const
+app::AccuracyWindow* AccuracyWindowTest::openWindow() const
 {
     child<QToolButton>("accuracyButton")->click();
-    auto* window = form_->findChild<AccuracyWindow*>();
+    auto* window = form_->findChild<app::AccuracyWindow*>();
     if (window == nullptr)
         qFatal("the accuracy window did not open");
     return window;
@@ -96,8 +96,8 @@ void AccuracyWindowTest::buttonSitsBesideTheFileCommandsWithItsGlyph()
 
 void AccuracyWindowTest::windowIsMadeOnFirstUseAndLeavesTheMainWindowUsable()
 {
-    QVERIFY(form_->findChild<AccuracyWindow*>() == nullptr);
-    AccuracyWindow* window = openWindow();
+    QVERIFY(form_->findChild<app::AccuracyWindow*>() == nullptr);
+    app::AccuracyWindow* window = openWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->windowTitle(), QStringLiteral("Genauigkeit und Kontrolle"));
     QVERIFY(window->isWindow());
@@ -113,7 +113,7 @@ void AccuracyWindowTest::windowIsMadeOnFirstUseAndLeavesTheMainWindowUsable()
     QCOMPARE(ChildOf<QLineEdit>(*window, "handlingEdit")->text(), QStringLiteral("0,01"));
 
     openWindow();
-    QCOMPARE(form_->findChildren<AccuracyWindow*>().size(), 1);
+    QCOMPARE(form_->findChildren<app::AccuracyWindow*>().size(), 1);
 }
 
 void AccuracyWindowTest::followsTheInputsWhileTypingAndLeavesTheResultsAlone()
@@ -196,7 +196,7 @@ void AccuracyWindowTest::inputThatIsNoNumberIsNamedAndLeftOut()
 void AccuracyWindowTest::closedWindowCatchesUpWhenOpenedAgain()
 {
     // Escape closes it as it closes a dialog; the main window stays.
-    AccuracyWindow* window = openWindow();
+    app::AccuracyWindow* window = openWindow();
     window->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window));
     auto* field = ChildOf<QLineEdit>(*window, "officialAreaEdit");
@@ -217,7 +217,7 @@ void AccuracyWindowTest::closedWindowCatchesUpWhenOpenedAgain()
 
 void AccuracyWindowTest::helpStatesTheModel()
 {
-    AccuracyWindow* window = openWindow();
+    app::AccuracyWindow* window = openWindow();
     ChildOf<QPushButton>(*window, "helpButton")->click();
     const ModalBoxWatcher::SeenBox help = boxes_->takeOnlyBox();
     QCOMPARE(help.icon, QMessageBox::Information);
@@ -230,7 +230,7 @@ void AccuracyWindowTest::englishSettingsWriteAndTakeAPoint()
 {
     form_.reset();
     form_ = ShowMainForm(QLocale(QLocale::English, QLocale::UnitedStates));
-    AccuracyWindow* window = openWindow();
+    app::AccuracyWindow* window = openWindow();
     QCOMPARE(ChildOf<QLineEdit>(*window, "handlingEdit")->text(), QStringLiteral("0.01"));
     type("checkTopLeftEdit", QStringLiteral("28,29"));
     QTRY_VERIFY2(report().contains(QStringLiteral("„28,29“ ist keine Zahl über 0")),

@@ -53,7 +53,7 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxes.append(box->windowTitle() + QStringLiteral(": ") + box->text());
             box->done(QMessageBox::Ok);
-        } else if (auto* dialog = qobject_cast<ExportDialog*>(modal)) {
+        } else if (auto* dialog = qobject_cast<app::ExportDialog*>(modal)) {
             ++dialogsSeen;
             ChildOf<QComboBox>(*dialog, "FormatBox")->setCurrentIndex(choices_.format);
             ChildOf<QComboBox>(*dialog, "PaperBox")->setCurrentIndex(choices_.paper);
@@ -119,13 +119,13 @@ bool ExportCommandTest::exportWith(const char* saveDialog, const QString& name)
                 [&] { QCOMPARE(QString::fromLatin1(dialog), QString::fromLatin1(saveDialog)); }();
                 return std::optional<QString>(name);
             });
-    child<QToolButton>("SpeedButton3")->click();
+    child<QToolButton>("exportButton")->click();
     return asked;
 }
 
 void ExportCommandTest::buttonStandsBesideSaveAs()
 {
-    auto* button = child<QToolButton>("SpeedButton3");
+    auto* button = child<QToolButton>("exportButton");
     QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("Panel3"));
     QCOMPARE(button->geometry(), QRect(251, 8, 121, 25));
     QCOMPARE(button->text(), QStringLiteral("&Exportieren..."));
@@ -176,12 +176,12 @@ void ExportCommandTest::dxfNeedsNoPaperOrScale()
 {
     {
         ModalWindowAnswerer pdf({0, 0, 0, 0, false});
-        child<QToolButton>("SpeedButton3")->click();
+        child<QToolButton>("exportButton")->click();
         QCOMPARE(pdf.dialogsSeen, 1);
         QVERIFY(pdf.paperAndScaleEnabled);
     }
     ModalWindowAnswerer dxf({2, 0, 0, 0, false});
-    child<QToolButton>("SpeedButton3")->click();
+    child<QToolButton>("exportButton")->click();
     QCOMPARE(dxf.dialogsSeen, 1);
     QVERIFY(!dxf.paperAndScaleEnabled);
 }

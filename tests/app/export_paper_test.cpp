@@ -1,12 +1,12 @@
-#include "app/default_paper.h"
 #include "app/export_dialog.h"
+#include "print/default_paper.h"
 #include "support/cups_test_main.h"
 #include "support/private_cups_scheduler.h"
 
 #include <QApplication>
 #include <QTest>
 
-Q_DECLARE_METATYPE(plan::Paper)
+Q_DECLARE_METATYPE(sheet::Paper)
 
 // "Plan exportieren" starts on the default printer's paper, read from a CUPS
 // scheduler of the test's own.
@@ -27,41 +27,43 @@ private:
 
 namespace {
 
-plan::Paper Preselected()
+sheet::Paper Preselected()
 {
-    return ExportDialog(DefaultPrinterPaper(), nullptr).Settings().paper;
+    return app::ExportDialog(print::DefaultPrinterPaper(), nullptr).Settings().paper;
 }
 
 } // namespace
 
 void ExportPaperTest::withoutADefaultPrinterA4()
 {
-    QCOMPARE(Preselected(), (plan::Paper{plan::PaperSize::A4, plan::Orientation::Portrait}));
+    QCOMPARE(Preselected(), (sheet::Paper{sheet::PaperSize::A4, sheet::Orientation::Portrait}));
 }
 
 void ExportPaperTest::preselectsTheDefaultQueuesPaper_data()
 {
     QTest::addColumn<QString>("ppd");
     QTest::addColumn<QString>("orientation");
-    QTest::addColumn<plan::Paper>("paper");
+    QTest::addColumn<sheet::Paper>("paper");
     const QString letter = QStringLiteral(PRINTER_LETTER_PPD);
     QTest::newRow("A4") << QStringLiteral(PRINTER_600_DPI_PPD) << QString()
-                        << plan::Paper{plan::PaperSize::A4, plan::Orientation::Portrait};
+                        << sheet::Paper{sheet::PaperSize::A4, sheet::Orientation::Portrait};
     QTest::newRow("US Letter") << letter << QString()
-                               << plan::Paper{plan::PaperSize::Letter, plan::Orientation::Portrait};
+                               << sheet::Paper{sheet::PaperSize::Letter,
+                                               sheet::Orientation::Portrait};
     QTest::newRow("US Letter turned to landscape")
         << letter << QStringLiteral("4")
-        << plan::Paper{plan::PaperSize::Letter, plan::Orientation::Landscape};
+        << sheet::Paper{sheet::PaperSize::Letter, sheet::Orientation::Landscape};
     // A queue without a driver names no paper at all.
     QTest::newRow("a queue without a driver")
-        << QString() << QString() << plan::Paper{plan::PaperSize::A4, plan::Orientation::Portrait};
+        << QString() << QString()
+        << sheet::Paper{sheet::PaperSize::A4, sheet::Orientation::Portrait};
 }
 
 void ExportPaperTest::preselectsTheDefaultQueuesPaper()
 {
     QFETCH(QString, ppd);
     QFETCH(QString, orientation);
-    QFETCH(plan::Paper, paper);
+    QFETCH(sheet::Paper, paper);
     const QString queue = QStringLiteral("ParzelloExport");
     QVERIFY(ppd.isEmpty() ? scheduler_.AddQueue(queue) : scheduler_.AddQueue(queue, ppd));
     if (!orientation.isEmpty())

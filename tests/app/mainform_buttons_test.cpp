@@ -66,7 +66,7 @@ private:
         return found;
     }
 
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<app::TMainForm> form_;
 };
 
 void MainFormButtonsTest::init()

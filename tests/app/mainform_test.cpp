@@ -184,7 +184,7 @@ void MainFormTest::englishLocaleWritesADecimalPoint()
 {
     form_.reset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    form_ = std::make_unique<TMainForm>();
+    form_ = std::make_unique<app::TMainForm>();
     QCOMPARE(child<controls::NumericSpinEdit>("QuerEd")->text(), QStringLiteral("14.14"));
     child<QPushButton>("RenderBtn")->click();
     QCOMPARE(labels(), QStringList({"400 m²", "90 °", "28.28 m"}));

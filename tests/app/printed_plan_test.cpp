@@ -1,5 +1,5 @@
 #include "app/mainunit.h"
-#include "app/print_job.h"
+#include "print/print_job.h"
 #include "support/cups_test_main.h"
 #include "support/loaded_library.h"
 #include "support/main_form_fixture.h"
@@ -219,7 +219,7 @@ void PrintedPlanTest::drawsAtThePrintersOwnResolution()
                           : scheduler_.AddQueue(resolutionQueue, ppd));
     QVERIFY(scheduler_.SetDefaultQueue(resolutionQueue));
     {
-        PrintJob job(QStringLiteral("Grundflächenberechnung"));
+        print::PrintJob job(QStringLiteral("Grundflächenberechnung"));
         QCOMPARE(job.DotsPerInchX(), dotsPerInch);
         QCOMPARE(job.Page().device()->logicalDpiY(), dotsPerInch);
     }

@@ -1,10 +1,10 @@
 #include "app/mainunit.h"
 #include "geometry/plan_corners.h"
 #include "plan/draw_plan.h"
-#include "plan/recording_canvas.h"
 #include "plan/screen_target.h"
 #include "support/main_form_fixture.h"
 #include "support/modal_box_watcher.h"
+#include "support/recording_canvas.h"
 #include "support/shown_main_form.h"
 
 #include <QApplication>
@@ -314,8 +314,8 @@ void ScreenPlanTest::aFoldedSearchDrawsTheOutlineOfTheAreaAboveIt()
     // Without the diagonal, whose label may hide a corner.
     child<QCheckBox>("ShowDiagonal")->setChecked(false);
     const QWidget* box = child<QWidget>("PaintBox1");
-    plan::RecordingCanvas recorded(96, [](const std::string&, const plan::FontDescription&) {
-        return plan::RecordingCanvas::TextExtent{10, 10};
+    RecordingCanvas recorded(96, [](const std::string&, const plan::FontDescription&) {
+        return RecordingCanvas::TextExtent{10, 10};
     });
     plan::DrawPlan(plan::ScreenTarget(recorded, box->width(), box->height()), corners,
                    form_->CurrentPlanContent());

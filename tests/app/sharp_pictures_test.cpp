@@ -58,7 +58,7 @@ void SharpPicturesTest::iconsAreSharp_data()
     QTest::newRow("window icon") << QString() << 32;
     QTest::newRow("Öffnen glyph") << "SpeedButton1" << 16;
     QTest::newRow("Speichern glyph") << "SpeedButton2" << 16;
-    QTest::newRow("Exportieren glyph") << "SpeedButton3" << 16;
+    QTest::newRow("Exportieren glyph") << "exportButton" << 16;
 }
 
 void SharpPicturesTest::iconsAreSharp()

@@ -22,7 +22,7 @@ struct Plot {
 std::string DxfOf(const Measurements& m)
 {
     DxfDrawing drawing;
-    DrawPlot(drawing, plan::CalculateTrueScalePlot(m, plan::PlanContent()));
+    DrawPlot(drawing, sheet::CalculateTrueScalePlot(m, plan::PlanContent()));
     return drawing.Contents();
 }
 

@@ -54,7 +54,7 @@ RecordingDrawing Draw(const Measurements& m, bool showDiagonal = true)
     plan::PlanContent presentation;
     presentation.showDiagonal = showDiagonal;
     RecordingDrawing drawing;
-    DrawPlot(drawing, plan::CalculateTrueScalePlot(m, presentation));
+    DrawPlot(drawing, sheet::CalculateTrueScalePlot(m, presentation));
     return drawing;
 }
 

@@ -2,12 +2,14 @@
 #include "corners/corner_search.h"
 #include "geometry/exact_corner.h"
 #include "geometry/plot_calculation.h"
+#include "support/print_measurements.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -45,6 +47,12 @@ struct Plot {
     std::string name;
     geometry::Measurements m;
 };
+
+void PrintTo(const Plot& plot, std::ostream* out)
+{
+    *out << plot.name << " ";
+    PrintTo(plot.m, out);
+}
 
 // Plots on which the search ends on the mirror image of the corner or far
 // along the circle: the drawn outline must now hold the calculated area.

@@ -1,7 +1,7 @@
 #include "plan/draw_plan.h"
-#include "plan/recording_canvas.h"
 #include "plan/screen_target.h"
 #include "support/plan_fixtures.h"
+#include "support/recording_canvas.h"
 
 #include "geometry/float_errors.h"
 

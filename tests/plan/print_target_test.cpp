@@ -1,7 +1,7 @@
 #include "plan/draw_plan.h"
 #include "plan/print_target.h"
-#include "plan/recording_canvas.h"
 #include "support/plan_fixtures.h"
+#include "support/recording_canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "plan/recording_canvas.h"
 #include "plan/screen_target.h"
 #include "support/plan_fixtures.h"
+#include "support/recording_canvas.h"
 
 #include <gtest/gtest.h>
 

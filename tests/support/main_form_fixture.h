@@ -54,5 +54,5 @@ protected:
                 child<QLabel>("diagonallabel")->text()};
     }
 
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<app::TMainForm> form_;
 };

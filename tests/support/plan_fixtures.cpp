@@ -16,7 +16,7 @@ plan::PlanContent StartContent()
     return content;
 }
 
-plan::RecordingCanvas::TextExtent AnySize(const std::string&, const plan::FontDescription&)
+RecordingCanvas::TextExtent AnySize(const std::string&, const plan::FontDescription&)
 {
     return {30, 16};
 }

@@ -3,7 +3,7 @@
 #include "geometry/plan_corners.h"
 #include "plan/font_description.h"
 #include "plan/plan_content.h"
-#include "plan/recording_canvas.h"
+#include "support/recording_canvas.h"
 
 #include <string>
 
@@ -17,5 +17,4 @@ plan::PlanContent StartContent();
 
 // A text measure for tests in which the size of a text does not matter:
 // every text is 30 by 16 units.
-plan::RecordingCanvas::TextExtent AnySize(const std::string& text,
-                                          const plan::FontDescription& font);
+RecordingCanvas::TextExtent AnySize(const std::string& text, const plan::FontDescription& font);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "geometry/plan_corners.h"
+#include "sheet/paper.h"
+
+namespace sheet {
+
+// A box on the sheet in sheet units, Y growing downwards.
+struct SheetBox {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const SheetBox&, const SheetBox&) = default;
+};
+
+// The sheet's parts, in sheet units: a margin all round that printers can
+// reach, the heading and the area line at the top, the scale and the table
+// of lengths at the bottom, and the plot in the room between.
+constexpr int sheetMargin = 15 * sheetUnitsPerMillimetre;
+constexpr int sheetHeaderHeight = 20 * sheetUnitsPerMillimetre;
+constexpr int sheetFooterHeight = 40 * sheetUnitsPerMillimetre;
+// Kept free inside the plot's room on every side for the labels that stand
+// beside the outline.
+constexpr int labelAllowance = 10 * sheetUnitsPerMillimetre;
+
+// Where the plot and its labels go.
+SheetBox PlotRoomOf(SheetExtent sheet);
+// Where the scale, the note and the table go.
+SheetBox FooterOf(SheetExtent sheet);
+
+// The plot's extent in metres: its corners' least X and Y and how far they
+// reach beyond them; endless when a corner is no finite number, so that such
+// a plot fits no paper.
+struct PlotBounds {
+    double minX = 0.0;
+    double minY = 0.0;
+    double spanX = 0.0;
+    double spanY = 0.0;
+};
+
+PlotBounds BoundsOf(const geometry::TPlanCorners& corners);
+
+// The corners in sheet units at 1:N, the plot centred in its room.
+geometry::TPlanCorners PlacedOnSheet(const geometry::TPlanCorners& corners, SheetBox room,
+                                     int denominator);
+
+// Sheet units per metre of the plot at 1:N: 1000/N millimetres.
+double SheetUnitsPerMetre(int denominator);
+
+} // namespace sheet
