@@ -30,8 +30,10 @@ wait_until "the save dialog has gone" no_dialog
 same_bytes "$scratch/start.ber" "$scratch/expected.ber"
 
 # 30 bytes: a left side of 12.5, then top and bottom; the right side breaks
-# off after 6 of its 8 bytes.
-calculation_file '\x00\x00\x00\x00\x00\x00\x29\x40' | head -c 30 >"$scratch/damaged.ber"
+# off after 6 of its 8 bytes. Cut from a whole file: a head that ended a pipe
+# early would break off its writer, which pipefail counts as a failure.
+calculation_file '\x00\x00\x00\x00\x00\x00\x29\x40' >"$scratch/whole.ber"
+head -c 30 "$scratch/whole.ber" >"$scratch/damaged.ber"
 keys_to "$main" key alt+f
 choose_file "$scratch/damaged.ber"
 wait_until "the error box \"Parzello\" shows" find_titled Parzello

@@ -34,6 +34,9 @@ fail() {
   exit 1
 }
 
+# A step that breaks off the test names itself, instead of ending it silently.
+trap 'fail "$BASH_COMMAND (line $LINENO) ended with exit code $?"' ERR
+
 # Runs a check again every tenth of a second until it holds, for at most 20
 # seconds.
 wait_until() {
@@ -64,7 +67,7 @@ no_dialog() { [ -z "$(other_windows)" ]; }
 
 # Puts the id of the program's visible window titled exactly $1 into $found.
 find_titled() {
-  found=$(xdotool search --onlyvisible --all --pid "$pid" --name "^$1\$" 2>/dev/null | head -n 1)
+  found=$(xdotool search --onlyvisible --all --pid "$pid" --name "^$1\$" 2>/dev/null | sed -n 1p)
   [ -n "$found" ]
 }
 

@@ -9,6 +9,11 @@
 # connections, so the command never reaches for a server that is not there
 # yet, however busy the machine is. Only holders of this server's own cookie
 # may connect.
+#
+# By default an X server resets when its last client leaves, and drops every
+# connection still being set up: on a busy machine the program's own first
+# connection, when an xdotool that a test runs meanwhile comes and goes. So
+# this server never resets (-noreset).
 set -euo pipefail
 
 for tool in Xvfb xauth; do
@@ -37,7 +42,7 @@ cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 xauth -q add :0 MIT-MAGIC-COOKIE-1 "$cookie"
 
 mkfifo "$scratch/display"
-Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -screen 0 1280x1024x24 \
+Xvfb -displayfd 3 -noreset -auth "$XAUTHORITY" -nolisten tcp -screen 0 1280x1024x24 \
   3>"$scratch/display" >"$scratch/server.log" 2>&1 &
 server=$!
 if ! read -r -t 60 number <"$scratch/display" || [ -z "$number" ]; then
