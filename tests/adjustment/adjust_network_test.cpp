@@ -1,5 +1,6 @@
 #include "adjustment/adjust_network.h"
 
+#include "adjusted_or_fail.h"
 #include "dense_reference.h"
 #include "support/sample_networks.h"
 
@@ -11,14 +12,6 @@
 
 namespace adjustment {
 namespace {
-
-const AdjustedNetwork& Adjusted(const AdjustmentOutcome& outcome)
-{
-    if (const auto* failure = std::get_if<AdjustmentFailure>(&outcome))
-        throw std::runtime_error("the adjustment failed: " +
-                                 std::to_string(static_cast<int>(*failure)));
-    return std::get<AdjustedNetwork>(outcome);
-}
 
 double Distance(Position a, Position b)
 {
@@ -158,7 +151,7 @@ TEST_P(AgainstDenseReference, AgreesWithTheWrittenOutAdjustment)
     const DenseReference reference = AdjustDensely(network);
     ASSERT_TRUE(reference.converged);
     const AdjustmentOutcome outcome = AdjustNetwork(network);
-    const AdjustedNetwork& adjusted = Adjusted(outcome);
+    const AdjustedNetwork& adjusted = AdjustedOrFail(outcome);
 
     ASSERT_EQ(adjusted.Redundancy(), reference.redundancy);
     ASSERT_GT(adjusted.Redundancy(), 0);
