@@ -56,24 +56,6 @@ struct TextbookNetwork {
     std::vector<NodeId> polygon;
 };
 
-// One reading of a textbook network, between nodes by number.
-struct Taped {
-    std::size_t first;
-    std::size_t second;
-    double length;
-    ObservationUncertainty uncertainty;
-};
-
-Network NetworkOf(const std::vector<Position>& approximatePlaces, const std::vector<Taped>& readings)
-{
-    Network n;
-    for (Position place : approximatePlaces)
-        n.AddPoint(place);
-    for (const Taped& r : readings)
-        n.AddDistance(NodeId{r.first}, NodeId{r.second}, r.length, r.uncertainty);
-    return n;
-}
-
 // The approximate places of a braced quadrilateral, decimetres off.
 const std::vector<Position> quadrilateral{{0.0, 0.0}, {40.3, 0.4}, {42.2, 30.1}, {-1.6, 29.5}};
 

@@ -1,5 +1,7 @@
 #include "adjustment/adjust_network.h"
 
+#include "support/sample_networks.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,13 +27,10 @@ std::optional<AdjustmentFailure> FailureOf(const Network& network)
 // line round after round.
 TEST(AdjustmentFailure, ImpossibleTriangleDoesNotConverge)
 {
-    Network network;
-    const NodeId a = network.AddPoint({0.0, 0.0});
-    const NodeId b = network.AddPoint({10.0, 0.0});
-    const NodeId c = network.AddPoint({5.0, 0.5});
-    network.AddDistance(a, b, 10.0, {0.01, 0.0});
-    network.AddDistance(a, c, 1.0, {0.01, 0.0});
-    network.AddDistance(b, c, 1.0, {0.01, 0.0});
+    const Network network = NetworkOf({{0.0, 0.0}, {10.0, 0.0}, {5.0, 0.5}},
+                                      {{0, 1, 10.0, {0.01, 0.0}},
+                                       {0, 2, 1.0, {0.01, 0.0}},
+                                       {1, 2, 1.0, {0.01, 0.0}}});
     EXPECT_EQ(FailureOf(network), AdjustmentFailure::NotConverged);
 }
 
@@ -52,57 +51,40 @@ TEST_P(NotDetermined, SaysSoInsteadOfFigures)
     EXPECT_EQ(FailureOf(GetParam().make()), AdjustmentFailure::NotDetermined);
 }
 
+constexpr ObservationUncertainty centimetre{0.01, 0.0};
+
 Network FourSidesWithoutDiagonal()
 {
-    Network n;
-    const NodeId a = n.AddPoint({0.0, 0.0});
-    const NodeId b = n.AddPoint({20.0, 0.0});
-    const NodeId c = n.AddPoint({20.0, 20.0});
-    const NodeId d = n.AddPoint({0.0, 20.0});
-    n.AddDistance(a, b, 20.0, {0.01, 0.0});
-    n.AddDistance(b, c, 20.0, {0.01, 0.0});
-    n.AddDistance(c, d, 20.0, {0.01, 0.0});
-    n.AddDistance(d, a, 20.0, {0.01, 0.0});
-    return n;
+    return NetworkOf({{0.0, 0.0}, {20.0, 0.0}, {20.0, 20.0}, {0.0, 20.0}},
+                     {{0, 1, 20.0, centimetre},
+                      {1, 2, 20.0, centimetre},
+                      {2, 3, 20.0, centimetre},
+                      {3, 0, 20.0, centimetre}});
 }
 
 // Enough lengths in number (2n − 3 = 5 for four points), but two of them
 // repeat one side and the fourth point hangs on one length.
 Network RightCountInOnePart()
 {
-    Network n;
-    const NodeId a = n.AddPoint({0.0, 0.0});
-    const NodeId b = n.AddPoint({20.0, 0.0});
-    const NodeId c = n.AddPoint({10.0, 15.0});
-    const NodeId d = n.AddPoint({30.0, 15.0});
-    n.AddDistance(a, b, 20.0, {0.01, 0.0});
-    n.AddDistance(b, c, 18.03, {0.01, 0.0});
-    n.AddDistance(a, c, 18.03, {0.01, 0.0});
-    n.AddDistance(a, b, 20.01, {0.01, 0.0});
-    n.AddDistance(c, d, 20.0, {0.01, 0.0});
-    return n;
+    return NetworkOf({{0.0, 0.0}, {20.0, 0.0}, {10.0, 15.0}, {30.0, 15.0}},
+                     {{0, 1, 20.0, centimetre},
+                      {1, 2, 18.03, centimetre},
+                      {0, 2, 18.03, centimetre},
+                      {0, 1, 20.01, centimetre},
+                      {2, 3, 20.0, centimetre}});
 }
 
 Network NoObservations()
 {
-    Network n;
-    n.AddPoint({0.0, 0.0});
-    n.AddPoint({20.0, 0.0});
-    return n;
+    return NetworkOf({{0.0, 0.0}, {20.0, 0.0}}, {});
 }
 
 // A distance between two points placed on top of each other has no
 // direction to differentiate along.
 Network CoincidingPlaces()
 {
-    Network n;
-    const NodeId a = n.AddPoint({0.0, 0.0});
-    const NodeId b = n.AddPoint({20.0, 0.0});
-    const NodeId c = n.AddPoint({20.0, 0.0});
-    n.AddDistance(a, b, 20.0, {0.01, 0.0});
-    n.AddDistance(a, c, 20.0, {0.01, 0.0});
-    n.AddDistance(b, c, 5.0, {0.01, 0.0});
-    return n;
+    return NetworkOf({{0.0, 0.0}, {20.0, 0.0}, {20.0, 0.0}},
+                     {{0, 1, 20.0, centimetre}, {0, 2, 20.0, centimetre}, {1, 2, 5.0, centimetre}});
 }
 
 INSTANTIATE_TEST_SUITE_P(

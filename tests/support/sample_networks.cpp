@@ -15,6 +15,17 @@ adjustment::ObservationUncertainty TapeUncertainty(double length)
             0.0004 * std::ceil(length) / std::sqrt(3.0)};
 }
 
+adjustment::Network NetworkOf(const std::vector<Position>& approximatePlaces,
+                              const std::vector<Taped>& readings)
+{
+    adjustment::Network n;
+    for (Position place : approximatePlaces)
+        n.AddPoint(place);
+    for (const Taped& r : readings)
+        n.AddDistance(NodeId{r.first}, NodeId{r.second}, r.length, r.uncertainty);
+    return n;
+}
+
 std::vector<double> DrawTapeErrors(const std::vector<double>& lengths, std::mt19937& random)
 {
     std::normal_distribution<double> standard;

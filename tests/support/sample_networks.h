@@ -10,6 +10,18 @@
 // 0.0004·⌈L⌉/√3 m shared by every reading of the same tape.
 adjustment::ObservationUncertainty TapeUncertainty(double length);
 
+// One reading of a small network, between nodes by number.
+struct Taped {
+    std::size_t first;
+    std::size_t second;
+    double length;
+    adjustment::ObservationUncertainty uncertainty;
+};
+
+// A network of points at these approximate places and these readings.
+adjustment::Network NetworkOf(const std::vector<adjustment::Position>& approximatePlaces,
+                              const std::vector<Taped>& readings);
+
 // Errors as such a tape makes them on these lengths: one shared draw for
 // all, one independent draw each.
 std::vector<double> DrawTapeErrors(const std::vector<double>& lengths, std::mt19937& random);
