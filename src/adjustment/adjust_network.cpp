@@ -32,6 +32,7 @@ AdjustmentOutcome AdjustNetwork(const Network& network)
         // below 1e-10 m, the next one would differ in the eleventh digit.
         if (correction.size() == 0 || correction.cwiseAbs().maxCoeff() < convergedCorrection)
             return AdjustedNetwork(network, state, std::move(*linearized), round);
+        linearized = std::move(*linearized).MovedTo(network, state);
     }
     return AdjustmentFailure::NotConverged;
 }

@@ -49,22 +49,21 @@ Snooping SnoopForBlunders(const Network& network)
 
     for (int round = 1; round <= maxSnoopingRounds; ++round) {
         SnoopingRound current{leftOut, AdjustNetwork(remaining), std::nullopt};
-        const auto* adjusted = std::get_if<AdjustedNetwork>(&current.outcome);
-        if (adjusted)
+        if (const auto* adjusted = std::get_if<AdjustedNetwork>(&current.outcome))
             current.suspect = FindSuspect(*adjusted);
-        const std::optional<ObservationId> local =
-            current.suspect ? std::optional(current.suspect->observation) : std::nullopt;
-        if (current.suspect) {
-            current.suspect->observation = originalIds[current.suspect->observation.index];
-            for (GroupMember& member : current.suspect->group)
-                member.observation = originalIds[member.observation.index];
-        }
-        snooping.rounds.push_back(std::move(current));
-        if (!local || round == maxSnoopingRounds)
+        if (!current.suspect) {
+            snooping.rounds.push_back(std::move(current));
             break;
-        leftOut.push_back(originalIds[local->index]);
-        remaining = remaining.Without(*local);
-        originalIds.erase(originalIds.begin() + static_cast<std::ptrdiff_t>(local->index));
+        }
+        const std::size_t local = current.suspect->observation.index;
+        current.suspect->observation = originalIds[local];
+        for (GroupMember& member : current.suspect->group)
+            member.observation = originalIds[member.observation.index];
+        snooping.rounds.push_back(std::move(current));
+
+        leftOut.push_back(originalIds[local]);
+        remaining = remaining.Without(ObservationId{local});
+        originalIds.erase(originalIds.begin() + static_cast<std::ptrdiff_t>(local));
     }
     return snooping;
 }

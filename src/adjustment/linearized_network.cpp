@@ -8,11 +8,25 @@ namespace adjustment {
 std::optional<LinearizedNetwork> LinearizedNetwork::At(const Network& network,
                                                        const NetworkState& state)
 {
+    return Linearize(network, state, nullptr);
+}
+
+std::optional<LinearizedNetwork> LinearizedNetwork::MovedTo(const Network& network,
+                                                            const NetworkState& state) &&
+{
+    return Linearize(network, state, std::move(normal_).ReleaseFactorization());
+}
+
+std::optional<LinearizedNetwork> LinearizedNetwork::Linearize(
+    const Network& network, const NetworkState& state,
+    std::unique_ptr<NormalEquations::Factorization> analysed)
+{
     std::optional<Design> design = DesignAt(network, state);
     if (!design)
         return std::nullopt;
     StochasticModel model(network.Observations());
-    std::optional<NormalEquations> normal = NormalEquations::Factorize(design->matrix, model);
+    std::optional<NormalEquations> normal =
+        NormalEquations::Factorize(design->matrix, model, std::move(analysed));
     if (!normal)
         return std::nullopt;
     return LinearizedNetwork(state, std::move(*design), std::move(model), std::move(*normal));
@@ -21,8 +35,7 @@ std::optional<LinearizedNetwork> LinearizedNetwork::At(const Network& network,
 LinearizedNetwork::LinearizedNetwork(NetworkState state, Design design, StochasticModel model,
                                      NormalEquations normal)
     : state_(std::move(state)), design_(std::move(design)), model_(std::move(model)),
-      normal_(std::move(normal)), inverseTimesShared_(normal_.Solve(normal_.SharedGradient())),
-      sharedInverseShared_(normal_.SharedGradient().dot(inverseTimesShared_))
+      normal_(std::move(normal))
 {
 }
 
@@ -47,7 +60,10 @@ std::vector<ObservationReliability> LinearizedNetwork::Reliabilities() const
     const Eigen::VectorXd& d = model_.IndependentVariances();
     const Eigen::VectorXd& s = model_.SharedCoefficients();
     const double c = model_.SharedDenominator();
-    const Eigen::VectorXd alongShared = design_.matrix * inverseTimesShared_; // aᵢᵀ·q
+    // q = N⁻¹·g, gᵀ·q and every aᵢᵀ·q.
+    const Eigen::VectorXd inverseTimesShared = normal_.Solve(normal_.SharedGradient());
+    const double sharedInverseShared = normal_.SharedGradient().dot(inverseTimesShared);
+    const Eigen::VectorXd alongShared = design_.matrix * inverseTimesShared;
     std::vector<ObservationReliability> reliabilities;
     reliabilities.reserve(static_cast<std::size_t>(d.size()));
     for (Eigen::Index i = 0; i < d.size(); ++i) {
@@ -60,7 +76,7 @@ std::vector<ObservationReliability> LinearizedNetwork::Reliabilities() const
         const double redundancy = 1.0 - (h - alongShared[i] * sharedPart) / d[i];
         const double testWeight =
             1.0 / d[i] - (s[i] * sharedPart + h - 2.0 * alongShared[i] * sharedPart +
-                          sharedInverseShared_ * sharedPart * sharedPart) /
+                          sharedInverseShared * sharedPart * sharedPart) /
                              (d[i] * d[i]);
         reliabilities.push_back({redundancy, testWeight});
     }

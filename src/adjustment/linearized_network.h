@@ -10,6 +10,7 @@
 
 #include <Eigen/Core>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,10 @@ class LinearizedNetwork {
 public:
     // Empty when the observations do not fix the network at these places.
     static std::optional<LinearizedNetwork> At(const Network& network, const NetworkState& state);
+    // The same network linearized anew at other places, reusing this one's
+    // analysis of the normal equations' structure.
+    std::optional<LinearizedNetwork> MovedTo(const Network& network,
+                                             const NetworkState& state) &&;
 
     const Design& DesignAtState() const { return design_; }
     const StochasticModel& Model() const { return model_; }
@@ -60,6 +65,9 @@ public:
         const std::vector<ObservationReliability>& reliabilities) const;
 
 private:
+    static std::optional<LinearizedNetwork> Linearize(
+        const Network& network, const NetworkState& state,
+        std::unique_ptr<NormalEquations::Factorization> analysed);
     LinearizedNetwork(NetworkState state, Design design, StochasticModel model,
                       NormalEquations normal);
     // bᵢ as a dense vector.
@@ -69,9 +77,6 @@ private:
     Design design_;
     StochasticModel model_;
     NormalEquations normal_;
-    // q = N⁻¹·g and gᵀ·q, which every observation's figures use.
-    Eigen::VectorXd inverseTimesShared_;
-    double sharedInverseShared_ = 0.0;
 };
 
 } // namespace adjustment

@@ -10,8 +10,10 @@ NetworkFunction DistanceBetween(const std::vector<Position>& places, NodeId firs
 {
     const Position a = places.at(first.index);
     const Position b = places.at(second.index);
-    const double distance = std::hypot(b.x - a.x, b.y - a.y);
-    const PlaneGradient unit{(b.x - a.x) / distance, (b.y - a.y) / distance};
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double distance = std::sqrt(dx * dx + dy * dy);
+    const PlaneGradient unit{dx / distance, dy / distance};
     return {distance, {{second, unit}, {first, {-unit.x, -unit.y}}}};
 }
 

@@ -51,7 +51,7 @@ NetworkState::MarkLine NetworkState::LineOf(const NodeState& mark) const
     const Position towards = nodes_[mark.towards.index].local;
     const double dx = towards.x - from.x;
     const double dy = towards.y - from.y;
-    const double length = std::hypot(dx, dy);
+    const double length = std::sqrt(dx * dx + dy * dy);
     // Coinciding ends leave the direction undefined; NaN then reaches the
     // design and the adjustment reports the network as not determined.
     return {{dx / length, dy / length}, length};

@@ -1,5 +1,7 @@
 #include "adjustment/normal_equations.h"
 
+#include <vector>
+
 namespace adjustment {
 namespace {
 
@@ -8,16 +10,41 @@ namespace {
 // a solution would be rounding noise.
 constexpr double smallestPivotShare = 1e-12;
 
+// N₀ = Aᵀ·D⁻¹·A = Σᵢ aᵢ·aᵢᵀ/dᵢ, summed row by row: each observation
+// touches a handful of unknowns, and this is several times quicker than a
+// general sparse product. Only the lower triangle, which the factorization
+// reads.
+Eigen::SparseMatrix<double> IndependentNormalMatrix(const DesignMatrix& design,
+                                                    const StochasticModel& model)
+{
+    std::vector<Eigen::Triplet<double>> entries;
+    entries.reserve(static_cast<std::size_t>(design.nonZeros()) * 4);
+    for (Eigen::Index row = 0; row < design.rows(); ++row) {
+        const double weight = 1.0 / model.IndependentVariances()[row];
+        for (DesignMatrix::InnerIterator j(design, row); j; ++j)
+            for (DesignMatrix::InnerIterator k(design, row); k; ++k)
+                if (k.col() >= j.col())
+                    entries.emplace_back(k.col(), j.col(), j.value() * k.value() * weight);
+    }
+    Eigen::SparseMatrix<double> normal(design.cols(), design.cols());
+    normal.setFromTriplets(entries.begin(), entries.end());
+    return normal;
+}
+
 } // namespace
 
 std::optional<NormalEquations> NormalEquations::Factorize(const DesignMatrix& design,
-                                                          const StochasticModel& model)
+                                                          const StochasticModel& model,
+                                                          std::unique_ptr<Factorization> analysed)
 {
     NormalEquations equations;
-    const Eigen::VectorXd inverseVariances = model.IndependentVariances().cwiseInverse();
-    const Eigen::SparseMatrix<double> normal =
-        design.transpose() * inverseVariances.asDiagonal() * design;
-    equations.factorization_ = std::make_unique<Factorization>(normal);
+    const Eigen::SparseMatrix<double> normal = IndependentNormalMatrix(design, model);
+    if (analysed) {
+        equations.factorization_ = std::move(analysed);
+        equations.factorization_->factorize(normal);
+    } else {
+        equations.factorization_ = std::make_unique<Factorization>(normal);
+    }
     if (equations.factorization_->info() != Eigen::Success)
         return std::nullopt;
     const Eigen::VectorXd& pivots = equations.factorization_->vectorD();

@@ -21,10 +21,18 @@ namespace adjustment {
 // Only N₀ is factorized (sparse LDLᵀ); the shared error costs one more solve.
 class NormalEquations {
 public:
+    using Factorization = Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>;
+
     // Empty when the observations do not fix the unknowns: N is singular, or
-    // so near it that its solution would be noise.
-    static std::optional<NormalEquations> Factorize(const DesignMatrix& design,
-                                                    const StochasticModel& model);
+    // so near it that its solution would be noise. `analysed` is the
+    // factorization of an earlier linearization of the same network: its
+    // ordering and structure hold for every linearization, and the fill-in
+    // ordering is what costs most on small networks.
+    static std::optional<NormalEquations> Factorize(
+        const DesignMatrix& design, const StochasticModel& model,
+        std::unique_ptr<Factorization> analysed = nullptr);
+    // The factorization, for the next linearization of the same network.
+    std::unique_ptr<Factorization> ReleaseFactorization() && { return std::move(factorization_); }
 
     // N⁻¹·b.
     Eigen::VectorXd Solve(const Eigen::VectorXd& b) const;
@@ -35,7 +43,6 @@ public:
     const Eigen::VectorXd& SharedGradient() const { return sharedGradient_; }
 
 private:
-    using Factorization = Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>;
     NormalEquations() = default;
 
     // Eigen's factorizations cannot be moved; the pointer can.
