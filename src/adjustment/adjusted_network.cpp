@@ -49,7 +49,7 @@ AdjustedNetwork::AdjustedNetwork(const Network& network, const NetworkState& sta
 
 Estimate AdjustedNetwork::Evaluate(const NetworkFunction& function) const
 {
-    return {function.value, std::sqrt(linearized_.VarianceOf(function))};
+    return linearized_.Evaluate(function);
 }
 
 Estimate AdjustedNetwork::Distance(NodeId first, NodeId second) const

@@ -60,6 +60,8 @@ Snooping SnoopForBlunders(const Network& network)
         for (GroupMember& member : current.suspect->group)
             member.observation = originalIds[member.observation.index];
         snooping.rounds.push_back(std::move(current));
+        if (round == maxSnoopingRounds)
+            break;
 
         leftOut.push_back(originalIds[local]);
         remaining = remaining.Without(ObservationId{local});

@@ -26,7 +26,7 @@ DesignAssessment::DesignAssessment(LinearizedNetwork linearized, std::vector<Pos
 
 Estimate DesignAssessment::Evaluate(const NetworkFunction& function) const
 {
-    return {function.value, std::sqrt(linearized_.VarianceOf(function))};
+    return linearized_.Evaluate(function);
 }
 
 std::vector<ObservationId> DesignAssessment::Unchecked() const

@@ -49,10 +49,10 @@ Eigen::VectorXd LinearizedNetwork::GradientByUnknowns(const NetworkFunction& fun
     return gradient;
 }
 
-double LinearizedNetwork::VarianceOf(const NetworkFunction& function) const
+Estimate LinearizedNetwork::Evaluate(const NetworkFunction& function) const
 {
     const Eigen::VectorXd gradient = GradientByUnknowns(function);
-    return gradient.dot(normal_.Solve(gradient));
+    return {function.value, std::sqrt(gradient.dot(normal_.Solve(gradient)))};
 }
 
 std::vector<ObservationReliability> LinearizedNetwork::Reliabilities() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adjustment/design.h"
+#include "adjustment/estimate.h"
 #include "adjustment/network.h"
 #include "adjustment/network_function.h"
 #include "adjustment/network_state.h"
@@ -40,8 +41,9 @@ public:
     // The function's gradient by the unknowns: the chain rule through the
     // datum and the marks' lines.
     Eigen::VectorXd GradientByUnknowns(const NetworkFunction& function) const;
-    // fᵀ·N⁻¹·f for the function's gradient f: its a-priori variance.
-    double VarianceOf(const NetworkFunction& function) const;
+    // The function's value with its a-priori standard uncertainty,
+    // u² = fᵀ·N⁻¹·f for its gradient f.
+    Estimate Evaluate(const NetworkFunction& function) const;
 
     // Every observation's redundancy number and test weight, in order.
     std::vector<ObservationReliability> Reliabilities() const;
