@@ -33,6 +33,9 @@ struct Suspect {
 struct SnoopingRound {
     // In the network handed to SnoopForBlunders, in the order found.
     std::vector<ObservationId> leftOut;
+    // The adjustment without them; its observations are numbered in that
+    // smaller network (the original order with the left-out ones taken
+    // out), unlike the suspect's.
     AdjustmentOutcome outcome;
     // Set when the global test fails and some |w| exceeds the critical
     // value; with a failed global test and no such w, nobody can be named.
