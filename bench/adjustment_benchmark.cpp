@@ -25,7 +25,8 @@ struct Case {
 
 // The garden with every reading a user may take: the seven, both
 // diagonals, each of those nine twice, the left and bottom sides a third
-// time; twenty readings with a tape's errors.
+// time; twenty readings with a tape's errors. The adjustment starts from
+// the plot that the first seven readings give, as the window will.
 Case FourSidedPlot()
 {
     const PlotShape garden = Garden();
@@ -39,8 +40,15 @@ Case FourSidedPlot()
     for (PlotLength length : lengths)
         trueLengths.push_back(garden.TrueLength(length));
     std::mt19937 random(22);
-    const ::FourSidedPlot plot =
-        MakeFourSidedPlot(garden, lengths, DrawTapeErrors(trueLengths, random));
+    const std::vector<double> errors = DrawTapeErrors(trueLengths, random);
+    std::vector<double> read(7);
+    for (std::size_t i = 0; i < 7; ++i)
+        read[i] = trueLengths[i] + errors[i];
+    // In the order of `sevenReadings`: left, right, top, bottom, the partial
+    // lengths on the left and the bottom, the cross piece.
+    const PlotShape start =
+        ShapeFromReadings(read[0], read[1], read[2], read[3], read[4], read[5], read[6]);
+    const ::FourSidedPlot plot = MakeFourSidedPlot(garden, lengths, errors, start);
     Network exact = MakeFourSidedPlot(garden, lengths).network;
     const auto trueArea = std::get<AdjustedNetwork>(adjustment::AdjustNetwork(exact))
                               .Area(plot.Corners())

@@ -153,19 +153,23 @@ std::vector<NodeId> FourSidedPlot::Corners() const
 }
 
 FourSidedPlot MakeFourSidedPlot(const PlotShape& shape, const std::vector<PlotLength>& lengths,
-                                const std::vector<double>& errors)
+                                const std::vector<double>& errors,
+                                const std::optional<PlotShape>& start)
 {
     FourSidedPlot plot;
     adjustment::Network& n = plot.network;
-    const auto moved = [](Position p, double dx, double dy) {
-        return Position{p.x + dx, p.y + dy};
+    // Off by decimetres unless a start is given.
+    const double off = start ? 0.0 : 1.0;
+    const PlotShape& from = start ? *start : shape;
+    const auto moved = [off](Position p, double dx, double dy) {
+        return Position{p.x + off * dx, p.y + off * dy};
     };
-    plot.bottomLeft = n.AddPoint(shape.bottomLeft);
-    plot.bottomRight = n.AddPoint(moved(shape.bottomRight, 0.3, 0.2));
-    plot.topRight = n.AddPoint(moved(shape.topRight, -0.4, 0.3));
-    plot.topLeft = n.AddPoint(moved(shape.topLeft, 0.2, -0.3));
-    plot.leftMark = n.AddMark(plot.bottomLeft, plot.topLeft, shape.partLeft + 0.1);
-    plot.bottomMark = n.AddMark(plot.bottomLeft, plot.bottomRight, shape.partBottom - 0.1);
+    plot.bottomLeft = n.AddPoint(from.bottomLeft);
+    plot.bottomRight = n.AddPoint(moved(from.bottomRight, 0.3, 0.2));
+    plot.topRight = n.AddPoint(moved(from.topRight, -0.4, 0.3));
+    plot.topLeft = n.AddPoint(moved(from.topLeft, 0.2, -0.3));
+    plot.leftMark = n.AddMark(plot.bottomLeft, plot.topLeft, from.partLeft + off * 0.1);
+    plot.bottomMark = n.AddMark(plot.bottomLeft, plot.bottomRight, from.partBottom - off * 0.1);
     plot.lengths = lengths;
     const NodeId nodes[6]{plot.bottomLeft, plot.bottomRight, plot.topRight,
                           plot.topLeft,    plot.leftMark,    plot.bottomMark};

@@ -2,6 +2,7 @@
 
 #include "adjustment/network.h"
 
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -70,7 +71,9 @@ PlotShape Garden();
 // A four-sided plot as a network: every length taped once per entry of
 // `lengths` (an entry twice is a repeat), observed as the true length plus
 // its entry in `errors` (none when empty), with TapeUncertainty. The
-// approximate places are off the true ones by up to half a metre.
+// approximate places are off the true ones by up to half a metre, or those
+// of `start` where given (as a program starts from the plot its first seven
+// readings give).
 struct FourSidedPlot {
     adjustment::Network network;
     adjustment::NodeId bottomLeft;
@@ -84,7 +87,8 @@ struct FourSidedPlot {
     std::vector<adjustment::NodeId> Corners() const;
 };
 FourSidedPlot MakeFourSidedPlot(const PlotShape& shape, const std::vector<PlotLength>& lengths,
-                                const std::vector<double>& errors = {});
+                                const std::vector<double>& errors = {},
+                                const std::optional<PlotShape>& start = std::nullopt);
 
 // A plot of many corners, zigzagging around a circle so that it stays
 // simple: the sides, the lengths to the next-but-one corner all round, and
