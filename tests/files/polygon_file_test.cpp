@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ struct BadFile {
     std::string text;
     PolygonFileError error;
 };
+
+void PrintTo(const BadFile& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class BadPolygonFile : public testing::TestWithParam<BadFile> {};
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct Outline {
     // Worked out by hand, counterclockwise positive.
     double area;
 };
+
+void PrintTo(const Outline& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class Boundary : public testing::TestWithParam<Outline> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,11 @@ struct Verdict {
     // independent lengths.
     std::size_t missing;
 };
+
+void PrintTo(const Verdict& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 PolygonSet Corners(std::size_t count, std::vector<std::pair<PointId, PointId>> pairs,
                    std::size_t helpers = 0)

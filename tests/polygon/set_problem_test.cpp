@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ struct Damage {
     std::function<void(PolygonSet&)> damage;
     std::vector<SetProblem> problems;
 };
+
+void PrintTo(const Damage& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class SetProblems : public testing::TestWithParam<Damage> {};
 

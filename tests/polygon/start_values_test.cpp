@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,11 @@ struct Reconstruction {
     // How the corners are tied together besides the sides.
     enum Ties { Triangulation, TiedToA, PegInTheMiddle } ties;
 };
+
+void PrintTo(const Reconstruction& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class ReconstructionFromExactLengths : public testing::TestWithParam<Reconstruction> {};
 
@@ -218,6 +224,11 @@ struct FourSided {
     double left, right, top, bottom, partLeft, partBottom, crossPiece;
 };
 
+void PrintTo(const FourSided& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class FourSidedPlot : public testing::TestWithParam<FourSided> {};
 
 TEST_P(FourSidedPlot, KeepsTheTopRightCornerBeyondTheDiagonalAsTheMainWindow)
@@ -274,6 +285,11 @@ struct Failing {
     PolygonSet set;
     StartProblem problem;
 };
+
+void PrintTo(const Failing& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class StartValuesFail : public testing::TestWithParam<Failing> {};
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct Triangle {
     Point c;
     bool nearlyFlexible;
 };
+
+void PrintTo(const Triangle& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 // The smallest singular value of a triangle's rigidity matrix, all three
 // bars, relative to its largest, from a dense decomposition: the three
