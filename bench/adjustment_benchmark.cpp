@@ -1,0 +1,133 @@
+#include "adjustment/adjust_network.h"
+#include "adjustment/linearized_network.h"
+#include "adjustment/network_state.h"
+#include "support/sample_networks.h"
+
+#include <Eigen/SparseCholesky>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using adjustment::AdjustedNetwork;
+using adjustment::Network;
+using adjustment::NodeId;
+
+struct Case {
+    Network network;
+    std::vector<NodeId> corners;
+    // The true area, which the adjusted one must come near for the
+    // benchmark to measure a working adjustment.
+    double trueArea = 0.0;
+};
+
+// The garden with every reading a user may take: the seven, both
+// diagonals, each of those nine twice, the left and bottom sides a third
+// time; twenty readings with a tape's errors. The adjustment starts from
+// the plot that the first seven readings give, as the window will.
+Case FourSidedPlot()
+{
+    const PlotShape garden = Garden();
+    std::vector<PlotLength> lengths =
+        SevenReadingsAnd({PlotLength::Diagonal, PlotLength::OtherDiagonal});
+    const std::vector<PlotLength> once = lengths;
+    lengths.insert(lengths.end(), once.begin(), once.end());
+    lengths.push_back(PlotLength::Left);
+    lengths.push_back(PlotLength::Bottom);
+    std::vector<double> trueLengths;
+    for (PlotLength length : lengths)
+        trueLengths.push_back(garden.TrueLength(length));
+    std::mt19937 random(22);
+    const std::vector<double> errors = DrawTapeErrors(trueLengths, random);
+    std::vector<double> read(7);
+    for (std::size_t i = 0; i < 7; ++i)
+        read[i] = trueLengths[i] + errors[i];
+    // In the order of `sevenReadings`: left, right, top, bottom, the partial
+    // lengths on the left and the bottom, the cross piece.
+    const PlotShape start =
+        ShapeFromReadings(read[0], read[1], read[2], read[3], read[4], read[5], read[6]);
+    const ::FourSidedPlot plot = MakeFourSidedPlot(garden, lengths, errors, start);
+    Network exact = MakeFourSidedPlot(garden, lengths).network;
+    const auto trueArea = std::get<AdjustedNetwork>(adjustment::AdjustNetwork(exact))
+                              .Area(plot.Corners())
+                              .value;
+    return {plot.network, plot.Corners(), trueArea};
+}
+
+Case Ring(int corners, int lengths)
+{
+    const RingPlot ring = MakeRingPlot(corners, lengths, 24);
+    return {ring.network, ring.corners, adjustment::PolygonArea(ring.truth, ring.corners).value};
+}
+
+Case ThirtyCorners()
+{
+    return Ring(30, 80);
+}
+
+Case TwoHundredCorners()
+{
+    return Ring(200, 600);
+}
+
+// Adjusted, every observation tested, and the area with its uncertainty:
+// what the window shows after each keystroke.
+void AdjustAndTest(benchmark::State& state, Case (*make)())
+{
+    const Case c = make();
+    const adjustment::AdjustmentOutcome outcome = adjustment::AdjustNetwork(c.network);
+    const auto* adjusted = std::get_if<AdjustedNetwork>(&outcome);
+    if (!adjusted) {
+        state.SkipWithError("the adjustment does not converge");
+        return;
+    }
+    const adjustment::Estimate area = adjusted->Area(c.corners);
+    if (!(std::abs(area.value - c.trueArea) < 5.0 * area.standardUncertainty))
+        state.SkipWithError("the adjusted area is far from the true one");
+    for (auto _ : state) {
+        const adjustment::AdjustmentOutcome result = adjustment::AdjustNetwork(c.network);
+        benchmark::DoNotOptimize(std::get<AdjustedNetwork>(result).Area(c.corners));
+    }
+    state.counters["observations"] = static_cast<double>(c.network.Observations().size());
+    state.counters["rounds"] = adjusted->Iterations();
+}
+
+// One sparse factorization and solve of the same normal equations with
+// Eigen, Aᵀ·D⁻¹·A at the approximate places.
+void SparseSolveFloor(benchmark::State& state, Case (*make)())
+{
+    const Case c = make();
+    const adjustment::NetworkState start(c.network);
+    const std::optional<adjustment::LinearizedNetwork> linearized =
+        adjustment::LinearizedNetwork::At(c.network, start);
+    if (!linearized) {
+        state.SkipWithError("the normal equations are singular");
+        return;
+    }
+    const adjustment::DesignMatrix& a = linearized->DesignAtState().matrix;
+    const Eigen::SparseMatrix<double> normal =
+        a.transpose() * linearized->Model().IndependentVariances().cwiseInverse().asDiagonal() * a;
+    const Eigen::VectorXd rightHandSide = a.transpose() * Eigen::VectorXd::Ones(a.rows());
+    for (auto _ : state) {
+        const Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factorization(normal);
+        if (factorization.info() != Eigen::Success)
+            state.SkipWithError("the factorization fails");
+        benchmark::DoNotOptimize(factorization.solve(rightHandSide).eval());
+    }
+    state.counters["unknowns"] = static_cast<double>(normal.rows());
+}
+
+BENCHMARK_CAPTURE(AdjustAndTest, four_sided_plot_20_readings, FourSidedPlot);
+BENCHMARK_CAPTURE(SparseSolveFloor, four_sided_plot_20_readings, FourSidedPlot);
+BENCHMARK_CAPTURE(AdjustAndTest, 30_corners_80_lengths, ThirtyCorners)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SparseSolveFloor, 30_corners_80_lengths, ThirtyCorners)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(AdjustAndTest, 200_corners_600_lengths, TwoHundredCorners)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SparseSolveFloor, 200_corners_600_lengths, TwoHundredCorners)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

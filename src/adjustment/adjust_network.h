@@ -1,0 +1,31 @@
+#pragma once
+
+#include "adjustment/adjusted_network.h"
+#include "adjustment/network.h"
+
+#include <variant>
+
+namespace adjustment {
+
+// Why a network has no adjusted figures.
+enum class AdjustmentFailure {
+    // The iteration still moved some unknown by 1e-10 m or more after its
+    // last round.
+    NotConverged,
+    // The observations do not fix the network's shape at the places the
+    // iteration reached (too few of them, or all in one part of it).
+    NotDetermined,
+};
+
+inline constexpr int maximumAdjustmentRounds = 20;
+// Metres: the iteration ends once no correction reaches it.
+inline constexpr double convergedCorrection = 1e-10;
+
+using AdjustmentOutcome = std::variant<AdjustedNetwork, AdjustmentFailure>;
+
+// Weighted least squares by Gauss–Newton from the approximate places, at
+// most maximumAdjustmentRounds rounds. Throws std::invalid_argument where
+// the network has no datum (see Network).
+AdjustmentOutcome AdjustNetwork(const Network& network);
+
+} // namespace adjustment

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "adjustment/network.h"
+#include "adjustment/network_state.h"
+
+#include <Eigen/Core>
+#include <Eigen/SparseCore>
+
+#include <optional>
+
+namespace adjustment {
+
+// Rows are observations, so that one observation's few coefficients are at
+// hand.
+using DesignMatrix = Eigen::SparseMatrix<double, Eigen::RowMajor>;
+
+// The distances of a network linearized at its current places.
+struct Design {
+    // A: the derivative of each observed distance by each unknown (m × n).
+    DesignMatrix matrix;
+    // The distances between the current places, in observation order.
+    Eigen::VectorXd computed;
+};
+
+// The design at the state's places; empty where an observed distance has no
+// direction to differentiate along (its two nodes coincide) or a mark's line
+// has none.
+std::optional<Design> DesignAt(const Network& network, const NetworkState& state);
+
+} // namespace adjustment

@@ -1,0 +1,86 @@
+#include "adjustment/normal_equations.h"
+
+#include <vector>
+
+namespace adjustment {
+namespace {
+
+// Below this share of the largest pivot, a pivot of N₀ counts as zero: the
+// network can move without changing its observations (it is not rigid), and
+// a solution would be rounding noise.
+constexpr double smallestPivotShare = 1e-12;
+
+// N₀ = Aᵀ·D⁻¹·A = Σᵢ aᵢ·aᵢᵀ/dᵢ, summed row by row: each observation
+// touches a handful of unknowns, and this is several times quicker than a
+// general sparse product. Only the lower triangle, which the factorization
+// reads.
+Eigen::SparseMatrix<double> IndependentNormalMatrix(const DesignMatrix& design,
+                                                    const StochasticModel& model)
+{
+    std::vector<Eigen::Triplet<double>> entries;
+    entries.reserve(static_cast<std::size_t>(design.nonZeros()) * 4);
+    for (Eigen::Index row = 0; row < design.rows(); ++row) {
+        const double weight = 1.0 / model.IndependentVariances()[row];
+        for (DesignMatrix::InnerIterator j(design, row); j; ++j)
+            for (DesignMatrix::InnerIterator k(design, row); k; ++k)
+                if (k.col() >= j.col())
+                    entries.emplace_back(k.col(), j.col(), j.value() * k.value() * weight);
+    }
+    Eigen::SparseMatrix<double> normal(design.cols(), design.cols());
+    normal.setFromTriplets(entries.begin(), entries.end());
+    return normal;
+}
+
+} // namespace
+
+std::optional<NormalEquations> NormalEquations::Factorize(const DesignMatrix& design,
+                                                          const StochasticModel& model,
+                                                          std::unique_ptr<Factorization> analysed)
+{
+    NormalEquations equations;
+    const Eigen::SparseMatrix<double> normal = IndependentNormalMatrix(design, model);
+    if (analysed) {
+        equations.factorization_ = std::move(analysed);
+        equations.factorization_->factorize(normal);
+    } else {
+        equations.factorization_ = std::make_unique<Factorization>(normal);
+    }
+    if (equations.factorization_->info() != Eigen::Success)
+        return std::nullopt;
+    const Eigen::VectorXd& pivots = equations.factorization_->vectorD();
+    if (pivots.size() > 0 &&
+        !(pivots.minCoeff() > smallestPivotShare * pivots.cwiseAbs().maxCoeff()))
+        return std::nullopt;
+
+    equations.sharedGradient_ = design.transpose() * model.WeightedShared();
+    equations.correctionDirection_ = equations.factorization_->solve(equations.sharedGradient_);
+    // κ = 1 + sᵀD⁻¹s − gᵀN₀⁻¹g is at least 1: gᵀN₀⁻¹g is the part of
+    // sᵀD⁻¹s that the unknowns can take up.
+    equations.correctionDenominator_ =
+        model.SharedDenominator() - equations.sharedGradient_.dot(equations.correctionDirection_);
+    return equations;
+}
+
+Eigen::VectorXd NormalEquations::Solve(const Eigen::VectorXd& b) const
+{
+    const Eigen::VectorXd withoutShared = factorization_->solve(b);
+    return withoutShared + correctionDirection_ * (correctionDirection_.dot(b) /
+                                                   correctionDenominator_);
+}
+
+double NormalEquations::QuadraticFormOfInverse(const DesignMatrix& design, Eigen::Index row) const
+{
+    Eigen::VectorXd a = Eigen::VectorXd::Zero(design.cols());
+    double alongCorrection = 0.0;
+    for (DesignMatrix::InnerIterator it(design, row); it; ++it) {
+        a[it.col()] = it.value();
+        alongCorrection += it.value() * correctionDirection_[it.col()];
+    }
+    Eigen::VectorXd halfSolved = factorization_->permutationP() * a;
+    factorization_->matrixL().solveInPlace(halfSolved);
+    const double withoutShared =
+        halfSolved.cwiseAbs2().cwiseQuotient(factorization_->vectorD()).sum();
+    return withoutShared + alongCorrection * alongCorrection / correctionDenominator_;
+}
+
+} // namespace adjustment

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "adjustment/design.h"
+#include "adjustment/stochastic_model.h"
+
+#include <Eigen/Core>
+#include <Eigen/SparseCholesky>
+
+#include <memory>
+#include <optional>
+
+namespace adjustment {
+
+// N = Aᵀ·Qy⁻¹·A, the normal equations of a linearized network, held so that
+// no dense matrix of the size of the network is ever made.
+//
+// With Qy = D + s·sᵀ, Sherman–Morrison gives
+//   N = N₀ − g·gᵀ/c,  N₀ = Aᵀ·D⁻¹·A (sparse),  g = Aᵀ·D⁻¹·s,  c = 1 + sᵀ·D⁻¹·s,
+// and once more
+//   N⁻¹ = N₀⁻¹ + p·pᵀ/κ,  p = N₀⁻¹·g,  κ = c − gᵀ·p.
+// Only N₀ is factorized (sparse LDLᵀ); the shared error costs one more solve.
+class NormalEquations {
+public:
+    using Factorization = Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>;
+
+    // Empty when the observations do not fix the unknowns: N is singular, or
+    // so near it that its solution would be noise. `analysed` is the
+    // factorization of an earlier linearization of the same network: its
+    // ordering and structure hold for every linearization, and the fill-in
+    // ordering is what costs most on small networks.
+    static std::optional<NormalEquations> Factorize(
+        const DesignMatrix& design, const StochasticModel& model,
+        std::unique_ptr<Factorization> analysed = nullptr);
+    // The factorization, for the next linearization of the same network.
+    std::unique_ptr<Factorization> ReleaseFactorization() && { return std::move(factorization_); }
+
+    // N⁻¹·b.
+    Eigen::VectorXd Solve(const Eigen::VectorXd& b) const;
+    // aᵀ·N⁻¹·a for a row a of the design: with P·N₀·Pᵀ = L·D·Lᵀ,
+    // aᵀ·N₀⁻¹·a = |D^(-1/2)·L⁻¹·P·a|², half a solve; plus (aᵀ·p)²/κ.
+    double QuadraticFormOfInverse(const DesignMatrix& design, Eigen::Index row) const;
+    // g = Aᵀ·D⁻¹·s.
+    const Eigen::VectorXd& SharedGradient() const { return sharedGradient_; }
+
+private:
+    NormalEquations() = default;
+
+    // Eigen's factorizations cannot be moved; the pointer can.
+    std::unique_ptr<Factorization> factorization_;
+    Eigen::VectorXd sharedGradient_;
+    Eigen::VectorXd correctionDirection_; // p
+    double correctionDenominator_ = 1.0;  // κ
+};
+
+} // namespace adjustment

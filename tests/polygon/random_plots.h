@@ -1,0 +1,36 @@
+#pragma once
+
+#include "polygon/point.h"
+#include "polygon/polygon_set.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace polygon_test {
+
+using Pair = std::pair<std::size_t, std::size_t>;
+
+// A, B, …, Z, AA, AB, …: the names a window gives corners in order.
+std::string CornerName(std::size_t index);
+
+// A simple polygon of that many corners, counterclockwise, about `size`
+// metres across: corners at increasing angles around a centre, at radii that
+// wander, so that some corners point inwards. From the seed.
+std::vector<polygon::Point> RandomSimplePolygon(std::size_t corners, std::uint64_t seed,
+                                                double size);
+
+// The diagonals of a triangulation of the simple counterclockwise polygon,
+// cut off ear by ear.
+std::vector<Pair> EarDiagonals(const std::vector<polygon::Point>& corners);
+
+// The set with the given corners (and helper points after them) in which
+// every pair listed is measured once, exactly.
+polygon::PolygonSet ExactSet(const std::vector<polygon::Point>& points, std::size_t corners,
+                             const std::vector<Pair>& pairs);
+
+double Distance(const polygon::Point& a, const polygon::Point& b);
+
+} // namespace polygon_test
