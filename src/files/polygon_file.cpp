@@ -120,7 +120,11 @@ private:
 
 std::string ItemPointer(const char* list, std::size_t index)
 {
-    return "/" + std::string(list) + "/" + std::to_string(index);
+    // Appended piece by piece: putting "/" in front of a string makes GCC 12
+    // warn falsely (-Wrestrict) in optimised builds.
+    std::string pointer = "/";
+    pointer.append(list).append("/").append(std::to_string(index));
+    return pointer;
 }
 
 // Counts the lines up to the byte where the parser stopped.

@@ -29,6 +29,15 @@ std::string CornerName(std::size_t index)
     return name;
 }
 
+std::string NumberedName(const char* prefix, std::size_t number)
+{
+    // Appended to the prefix: adding a string to a literal makes GCC 12 warn
+    // falsely (-Wrestrict) in optimised builds.
+    std::string name = prefix;
+    name.append(std::to_string(number));
+    return name;
+}
+
 double Distance(const polygon::Point& a, const polygon::Point& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -91,7 +100,7 @@ polygon::PolygonSet ExactSet(const std::vector<polygon::Point>& points, std::siz
         if (i < corners)
             set.corners.push_back(CornerName(i));
         else
-            set.helperPoints.push_back("P" + std::to_string(i - corners + 1));
+            set.helperPoints.push_back(NumberedName("P", i - corners + 1));
     }
     for (const auto& [a, b] : pairs)
         set.lengths.push_back({a, b, Distance(points[a], points[b])});

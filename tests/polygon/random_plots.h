@@ -16,6 +16,9 @@ using Pair = std::pair<std::size_t, std::size_t>;
 // A, B, …, Z, AA, AB, …: the names a window gives corners in order.
 std::string CornerName(std::size_t index);
 
+// The prefix with the number after it: "P1", "C199".
+std::string NumberedName(const char* prefix, std::size_t number);
+
 // A simple polygon of that many corners, counterclockwise, about `size`
 // metres across: corners at increasing angles around a centre, at radii that
 // wander, so that some corners point inwards. From the seed.

@@ -1,5 +1,6 @@
 #include "polygon/rigidity.h"
 #include "polygon/set_problem.h"
+#include "random_plots.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ PolygonSet Corners(std::size_t count, std::vector<std::pair<PointId, PointId>> p
     for (std::size_t i = 0; i < count; ++i)
         set.corners.push_back(std::string(1, static_cast<char>('A' + i)));
     for (std::size_t i = 0; i < helpers; ++i)
-        set.helperPoints.push_back("P" + std::to_string(i + 1));
+        set.helperPoints.push_back(polygon_test::NumberedName("P", i + 1));
     double metres = 10.0;
     for (const auto& [a, b] : pairs)
         set.lengths.push_back({a, b, metres += 1.0});
@@ -135,7 +136,7 @@ TEST(Rigidity, TwoHundredCornersTriangulatedAreFixedAndOneDiagonalLessIsNot)
         pairs.emplace_back(i, i + 2);
     PolygonSet set;
     for (std::size_t i = 0; i < 200; ++i)
-        set.corners.push_back("C" + std::to_string(i));
+        set.corners.push_back(polygon_test::NumberedName("C", i));
     for (const auto& [a, b] : pairs)
         set.lengths.push_back({a, b, 10.0});
     EXPECT_TRUE(AssessRigidity(set).IsFixed());

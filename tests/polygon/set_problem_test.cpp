@@ -1,4 +1,5 @@
 #include "polygon/set_problem.h"
+#include "random_plots.h"
 
 #include <gtest/gtest.h>
 
@@ -57,14 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"TwoHundredAndOneCorners",
                            [](PolygonSet& s) {
                                s = PolygonSet{};
-                               for (int i = 0; i < 201; ++i)
-                                   s.corners.push_back("E" + std::to_string(i));
+                               for (std::size_t i = 0; i < 201; ++i)
+                                   s.corners.push_back(polygon_test::NumberedName("E", i));
                            },
                            {{SetProblemReason::TooManyCorners, SetPart::Corners, 0}}},
                     Damage{"TooManyHelperPoints",
                            [](PolygonSet& s) {
                                for (std::size_t i = 0; i < maxHelperPoints; ++i)
-                                   s.helperPoints.push_back("H" + std::to_string(i));
+                                   s.helperPoints.push_back(polygon_test::NumberedName("H", i));
                            },
                            {{SetProblemReason::TooManyHelperPoints, SetPart::HelperPoints, 0}}},
                     Damage{"TooManyLengths",
@@ -81,10 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                            },
                            {{SetProblemReason::NameTooLong, SetPart::HelperPoints, 0}}},
                     Damage{"HelperNamedLikeACorner",
-                           [](PolygonSet& s) { s.helperPoints[0] = "B"; },
+                           [](PolygonSet& s) { s.helperPoints[0] = s.corners[1]; },
                            {{SetProblemReason::DuplicateName, SetPart::HelperPoints, 0}}},
                     Damage{"TwoCornersNamedAlike",
-                           [](PolygonSet& s) { s.corners[3] = "A"; },
+                           [](PolygonSet& s) { s.corners[3] = s.corners[0]; },
                            {{SetProblemReason::DuplicateName, SetPart::Corners, 3}}},
                     Damage{"LengthToNoPoint",
                            [](PolygonSet& s) { s.lengths[2].to = 5; },
