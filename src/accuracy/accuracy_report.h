@@ -5,6 +5,7 @@
 #include "accuracy/check_diagonal.h"
 #include "accuracy/measurement_planner.h"
 #include "accuracy/official_area.h"
+#include "accuracy/repeated_reading.h"
 #include "accuracy/set_problem.h"
 #include "accuracy/tape_model.h"
 #include "accuracy/uncertainty_propagation.h"
@@ -22,6 +23,8 @@ struct AccuracyRequest {
     // Check diagonals measured on the ground, metres; empty when not given.
     std::optional<double> checkTopLeftToBottomRight;
     std::optional<double> checkBottomLeftToTopRight;
+    // Further readings of any of the seven lengths or the two diagonals.
+    std::vector<RepeatedReading> repeats;
     // The area from the land register, square metres; empty when not given.
     std::optional<double> officialArea;
 };
