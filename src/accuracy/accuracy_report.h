@@ -23,10 +23,10 @@ struct AccuracyRequest {
     // Check diagonals measured on the ground, metres; empty when not given.
     std::optional<double> checkTopLeftToBottomRight;
     std::optional<double> checkBottomLeftToTopRight;
-    // Further readings of any of the seven lengths or the two diagonals.
-    std::vector<RepeatedReading> repeats;
     // The area from the land register, square metres; empty when not given.
     std::optional<double> officialArea;
+    // Further readings of any of the seven lengths or the two diagonals.
+    std::vector<RepeatedReading> repeats;
 };
 
 // One check diagonal: exactly one of comparison and problem is set.

@@ -9,8 +9,10 @@ namespace {
 
 AccuracyRequest Request(const geometry::Measurements& m)
 {
-    return AccuracyRequest{m, TapeModel{TapeClass::Unknown, 0.01}, std::nullopt, std::nullopt,
-                           std::nullopt};
+    AccuracyRequest request;
+    request.readings = m;
+    request.tape = TapeModel{TapeClass::Unknown, 0.01};
+    return request;
 }
 
 TEST(AssessAccuracy, GivesOnlyTheReasonAndTheWarningsForAnImpossibleSet)
