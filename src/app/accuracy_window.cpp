@@ -375,10 +375,24 @@ void AccuracyWindow::ShowSections(const QString& html)
     ui_->reportView->verticalScrollBar()->setValue(scrolled);
 }
 
+// Plain words first, for someone who has never heard of a standard
+// uncertainty; the model behind it after them.
 void AccuracyWindow::ShowHelp()
 {
+    const QString plainWords =
+        tr("Was die Zahlen bedeuten: Kein Maßband misst genau, und kein Maß wird genau "
+           "abgelesen. Deshalb steht hinter der Fläche ein „±“ mit einer zweiten Zahl, der "
+           "Standardunsicherheit. Sie sagt, um wie viel die berechnete Fläche typisch von der "
+           "wahren abweicht: Bei „400,0 ± 1,1 m²“ liegt die wahre Fläche meist zwischen 398,9 "
+           "und 401,1 m². Der Bereich in Klammern („95 %“) ist doppelt so weit; in ihm liegt die "
+           "wahre Fläche mit 95 % Wahrscheinlichkeit, nur in einem von zwanzig Fällen "
+           "außerhalb.\n\n"
+           "Die Klasse des Bandmaßes steht auf dem Band selbst, meist gleich am Anfang neben "
+           "dem CE-Zeichen: eine römische Ziffer I, II oder III in einem Oval. Steht dort "
+           "nichts, „unbekannt“ wählen.\n\n"
+           "Genauer:\n\n");
     QMessageBox::information(this, tr("So rechnet Parzello die Genauigkeit"),
-                             report::AccuracyReportText::ModelExplanation());
+                             plainWords + report::AccuracyReportText::ModelExplanation());
 }
 
 } // namespace app

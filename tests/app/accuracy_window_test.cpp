@@ -228,8 +228,13 @@ void AccuracyWindowTest::helpStatesTheModel()
     ChildOf<QPushButton>(*window, "helpButton")->click();
     const ModalBoxWatcher::SeenBox help = boxes_->takeOnlyBox();
     QCOMPARE(help.icon, QMessageBox::Information);
-    for (const char* part :
-         {"geteilt durch √3", "in allen sieben Maßen gleich", "eine Standardabweichung", "± 2u"})
+    // Plain words before the model.
+    const qsizetype plain = help.text.indexOf(QStringLiteral("Was die Zahlen bedeuten"));
+    const qsizetype model = help.text.indexOf(QStringLiteral("geteilt durch √3"));
+    QVERIFY(plain >= 0 && plain < model);
+    for (const char* part : {"in einem von zwanzig Fällen", "römische Ziffer I, II oder III in "
+                             "einem Oval", "geteilt durch √3", "in allen sieben Maßen gleich",
+                             "eine Standardabweichung", "± 2u"})
         QVERIFY2(help.text.contains(QString::fromUtf8(part)), part);
 }
 

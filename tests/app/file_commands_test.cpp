@@ -50,6 +50,7 @@ private slots:
     void saveAsKeepsTheAccuracyInputsAfterTheHeading();
     void openingAFileWithoutBlockEmptiesTheChecks();
     void damagedBlockIsSaidAndLeftOut();
+    void blockOfAFileOpenedFirstReachesTheWindowMadeLater();
     void fileThatCannotBeOpenedChangesNothing_data();
     void fileThatCannotBeOpenedChangesNothing();
     void saveAsOntoAReadOnlyFileLeavesItUntouched();
@@ -287,6 +288,25 @@ void FileCommandsTest::damagedFileChangesNothing()
     QCOMPARE(switchChanges.count(), 0);
     QCOMPARE(headingChanges.count(), 0);
     QCOMPARE(child<QLineEdit>("captionEd")->text(), QStringLiteral("Grundflächenberechnung"));
+}
+
+void FileCommandsTest::blockOfAFileOpenedFirstReachesTheWindowMadeLater()
+{
+    ModalBoxWatcher watcher;
+    files::CalculationSet set = StartValues();
+    set.supplement.emplace();
+    set.supplement->officialArea = 401.5;
+    set.supplement->place = "Flurstück 12/3";
+    QVERIFY(files::SaveCalculationFile(path(QStringLiteral("kept.ber")).toStdString(), set));
+    open(QStringLiteral("kept.ber"));
+    QVERIFY(form_->findChild<app::AccuracyWindow*>() != nullptr);
+    QVERIFY(!form_->findChild<app::AccuracyWindow*>()->isVisible());
+
+    QCOMPARE(accuracyChild<QLineEdit>("officialAreaEdit")->text(), QStringLiteral("401,5"));
+    // The place has no input here, but a later Save as keeps it.
+    saveAs(QStringLiteral("again.ber"));
+    QCOMPARE(contentOf(QStringLiteral("again.ber")), contentOf(QStringLiteral("kept.ber")));
+    QVERIFY(watcher.boxes().isEmpty());
 }
 
 app::AccuracyWindow* FileCommandsTest::accuracyWindow() const
