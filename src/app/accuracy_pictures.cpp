@@ -21,24 +21,21 @@ void AccuracyPictures::SetPlot(std::optional<plan::HighlightedPlot> plot)
 
 void AccuracyPictures::SetContributions(std::vector<plan::ContributionBar> bars)
 {
-    const bool heightChanges = bars.size() != bars_.size();
     bars_ = std::move(bars);
-    if (heightChanges)
-        updateGeometry();
     update();
 }
 
-// Eight lines of text high: room for the chart's eight sources.
+// Room for the chart's eight sources, seven readings and the tape, in rows
+// of a line and a quarter, whether or not there are figures: the window
+// keeps its layout while the user types.
 int AccuracyPictures::PlotSide() const
 {
-    return fontMetrics().height() * 8;
+    return fontMetrics().height() * 10;
 }
 
 QSize AccuracyPictures::sizeHint() const
 {
-    const int barsHeight =
-        static_cast<int>(bars_.size()) * (fontMetrics().height() * 5 / 4);
-    return {PlotSide() * 3, std::max(PlotSide(), barsHeight)};
+    return {PlotSide() * 3, PlotSide()};
 }
 
 void AccuracyPictures::paintEvent(QPaintEvent*)

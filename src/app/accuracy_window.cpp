@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -256,8 +257,10 @@ void AccuracyWindow::showEvent(QShowEvent* event)
 }
 
 // On the side of the main window with more room, narrowed into that room
-// as far as the inputs allow and never taller than the screen, so that the
-// main window's inputs stay in view while the figures follow them.
+// as far as the inputs allow and never larger than the screen, so that the
+// main window's inputs stay in view while the figures follow them. Where the
+// room beside is narrower than the inputs, the window keeps their width and
+// covers part of the main window instead of hiding its own inputs.
 void AccuracyWindow::PlaceBeside(const QWidget& mainWindow)
 {
     const QRect screen = mainWindow.screen()->availableGeometry();
@@ -270,9 +273,18 @@ void AccuracyWindow::PlaceBeside(const QWidget& mainWindow)
     const int roomRight = screen.right() - main.right() - gap;
     const int roomLeft = main.left() - screen.left() - gap;
     const bool right = roomRight >= roomLeft;
-    const int room = std::max(right ? roomRight : roomLeft, minimumSizeHint().width());
-    resize(std::min({width(), room - frame.width(), screen.width() - frame.width()}),
-           std::min(height(), screen.height() - frame.height()));
+    ensurePolished();
+    const QMargins margins = layout()->contentsMargins();
+    const int inputsWidth = ui_->inputPanel->sizeHint().width() +
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent) + margins.left() +
+                            margins.right();
+    const int available = screen.height() - frame.height();
+    // The inputs and pictures whole where they take no more than half the
+    // screen, the rest for the report.
+    ui_->inputArea->setMinimumHeight(std::min(ui_->inputPanel->sizeHint().height(), available / 2));
+    resize(std::min({width(), std::max((right ? roomRight : roomLeft) - frame.width(), inputsWidth),
+                     screen.width() - frame.width()}),
+           std::min(height(), available));
     const QSize outer = size() + frame;
 
     const int x = right ? std::min(main.right() + 1 + gap, screen.right() + 1 - outer.width())

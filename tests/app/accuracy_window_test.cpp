@@ -365,9 +365,12 @@ void AccuracyWindowTest::fitsTheScreenBesideTheMainWindow()
     auto* close = ChildOf<QPushButton>(*window, "closeButton");
     QVERIFY(screen.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size())));
 
+    // Beside, where the room there takes the inputs.
     const QRect main = form_->frameGeometry();
     const int room = std::max(screen.right() - main.right(), main.left() - screen.left());
-    if (room >= window->minimumSizeHint().width() + 8)
+    const int inputs = ChildOf<QWidget>(*window, "inputPanel")->sizeHint().width();
+    QVERIFY(window->width() >= inputs);
+    if (room >= window->width() + 8)
         QVERIFY2(!window->frameGeometry().intersects(main),
                  qPrintable(QStringLiteral("%1 over %2").arg(
                      QDebug::toString(window->frameGeometry()), QDebug::toString(main))));
