@@ -73,8 +73,6 @@ void CheckSupplement(const files::CalculationFileReader::SupplementFound& found,
     Check(!ours || found.supplement || found.damaged);
     if (!found.supplement)
         return;
-    if (found.supplement->IsEmpty())
-        return;
     const std::vector<std::byte> again = files::SupplementBlock(*found.supplement);
     const files::SupplementHead head =
         *files::ReadSupplementHead(std::span(again).first<files::supplementHeadSize>());
