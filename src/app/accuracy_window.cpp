@@ -161,10 +161,13 @@ void AccuracyWindow::AddDiagonalSketches()
         2, new DiagonalSketch(accuracy::CheckDiagonal::BottomLeftToTopRight, this));
 }
 
+// A new row goes below the others, in the tab order too.
 RepeatedReadingRow* AccuracyWindow::AddRepeatRow()
 {
     auto* row = new RepeatedReadingRow(ui_->repeatGroup);
     ui_->repeatRows->addWidget(row);
+    row->PlaceInTabOrderAfter(repeatRows_.isEmpty() ? ui_->officialAreaEdit
+                                                    : repeatRows_.back()->LastInput());
     repeatRows_.append(row);
     connect(row, &RepeatedReadingRow::changed, this, &AccuracyWindow::UpdateReport);
     connect(row, &RepeatedReadingRow::removeRequested, this,

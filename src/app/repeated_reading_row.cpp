@@ -39,29 +39,29 @@ QString NameOf(const accuracy::TapedLength& length)
 } // namespace
 
 RepeatedReadingRow::RepeatedReadingRow(QWidget* parent)
-    : QWidget(parent), lengthBox_(new QComboBox(this)), readingEdit_(new QLineEdit(this))
+    : QWidget(parent), lengthBox_(new QComboBox(this)), readingEdit_(new QLineEdit(this)),
+      removeButton_(new QToolButton(this))
 {
     for (const accuracy::TapedLength& length : tapedLengths)
         lengthBox_->addItem(NameOf(length));
     lengthBox_->setAccessibleName(tr("Welches Maß"));
     readingEdit_->setAccessibleName(tr("Wiederholt gemessen"));
     readingEdit_->setMaximumWidth(97);
-    auto* remove = new QToolButton(this);
-    remove->setText(QStringLiteral("×"));
-    remove->setToolTip(tr("Diese Wiederholung entfernen"));
-    remove->setAccessibleName(tr("Entfernen"));
+    removeButton_->setText(QStringLiteral("×"));
+    removeButton_->setToolTip(tr("Diese Wiederholung entfernen"));
+    removeButton_->setAccessibleName(tr("Entfernen"));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lengthBox_);
     layout->addWidget(readingEdit_);
     layout->addWidget(new QLabel(tr("m"), this));
-    layout->addWidget(remove);
+    layout->addWidget(removeButton_);
     layout->addStretch();
 
     connect(lengthBox_, &QComboBox::currentIndexChanged, this, &RepeatedReadingRow::changed);
     connect(readingEdit_, &QLineEdit::textChanged, this, &RepeatedReadingRow::changed);
-    connect(remove, &QToolButton::clicked, this, &RepeatedReadingRow::removeRequested);
+    connect(removeButton_, &QToolButton::clicked, this, &RepeatedReadingRow::removeRequested);
 }
 
 accuracy::TapedLength RepeatedReadingRow::Length() const
@@ -94,6 +94,18 @@ void RepeatedReadingRow::SetText(const QString& text)
 void RepeatedReadingRow::FocusReading()
 {
     readingEdit_->setFocus();
+}
+
+void RepeatedReadingRow::PlaceInTabOrderAfter(QWidget* before)
+{
+    setTabOrder(before, lengthBox_);
+    setTabOrder(lengthBox_, readingEdit_);
+    setTabOrder(readingEdit_, removeButton_);
+}
+
+QWidget* RepeatedReadingRow::LastInput() const
+{
+    return removeButton_;
 }
 
 } // namespace app

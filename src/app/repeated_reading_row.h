@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QToolButton;
 
 namespace app {
 
@@ -24,6 +25,10 @@ public:
     QString Text() const;
     void SetText(const QString& text);
     void FocusReading();
+    // Puts the row's inputs into the tab order after that widget.
+    void PlaceInTabOrderAfter(QWidget* before);
+    // The last of them, after which the next row goes.
+    QWidget* LastInput() const;
 
 signals:
     void changed();
@@ -32,6 +37,7 @@ signals:
 private:
     QComboBox* lengthBox_ = nullptr;
     QLineEdit* readingEdit_ = nullptr;
+    QToolButton* removeButton_ = nullptr;
 };
 
 } // namespace app

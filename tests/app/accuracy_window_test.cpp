@@ -267,6 +267,17 @@ void AccuracyWindowTest::repeatedReadingsAreTypedBesideTheChecks()
     QCOMPARE(lengths[0]->itemText(8), QStringLiteral("Diagonale unten links – oben rechts"));
     // The new row's reading takes the typing.
     QCOMPARE(window->focusWidget(), static_cast<QWidget*>(readings[1]));
+    // Tab runs through the rows between the official area and the button.
+    const QList<QToolButton*> removes = repeats->findChildren<QToolButton*>();
+    QWidget* expectedOrder[] = {ChildOf<QLineEdit>(*window, "officialAreaEdit"),
+                                lengths[0], readings[0], removes[0], lengths[1], readings[1],
+                                removes[1], ChildOf<QPushButton>(*window, "addRepeatButton")};
+    for (std::size_t i = 0; i + 1 < std::size(expectedOrder); ++i) {
+        QWidget* next = expectedOrder[i]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus || !next->isEnabled())
+            next = next->nextInFocusChain();
+        QCOMPARE(next, expectedOrder[i + 1]);
+    }
 
     lengths[1]->setCurrentIndex(2);
     QTest::keyClicks(readings[1], QStringLiteral("zwanzig"));
