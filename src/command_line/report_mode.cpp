@@ -77,7 +77,9 @@ accuracy::AccuracyRequest RequestFor(const files::CalculationSet& set,
 QCommandLineOption ReportMode::Selector() const
 {
     return {QStringLiteral("report"),
-            tr("Gibt aus, wie genau die Ergebnisse der Berechnungsdatei sind, ohne Fenster.")};
+            tr("Gibt aus, wie genau die Ergebnisse der Berechnungsdatei sind, ohne Fenster. "
+               "Bandmaß, Kontrollmaße und Fläche laut Grundbuch kommen aus der Datei, soweit sie "
+               "welche enthält; die folgenden Optionen ersetzen sie.")};
 }
 
 QList<QCommandLineOption> ReportMode::Options() const
