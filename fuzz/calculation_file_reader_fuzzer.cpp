@@ -1,16 +1,21 @@
 // Any bytes given to the calculation-file reader end in a complete set that
 // matches them, or in "Read beyond end of file" where they fall short; never
-// in a crash, a hang or an allocation out of proportion to the file.
+// in a crash, a hang or an allocation out of proportion to the file. The
+// bytes after the heading give a block only when they start with its
+// signature, and a block that is read is written and read again unchanged.
 #include "files/calculation_file_layout.h"
 #include "files/calculation_file_reader.h"
 #include "files/io_error.h"
+#include "files/supplement_block.h"
 #include "files/windows1252.h"
 
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
+#include <vector>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -52,6 +57,29 @@ bool IsComplete(const std::uint8_t* data, std::size_t size)
     return length >= 0 && static_cast<std::size_t>(length) <= size - files::headingOffset;
 }
 
+// What follows a complete heading.
+std::span<const std::byte> AfterTheHeading(const std::uint8_t* data, std::size_t size)
+{
+    const std::size_t start = files::headingOffset + static_cast<std::size_t>(HeadingLength(data));
+    return std::as_bytes(std::span(data, size)).subspan(start);
+}
+
+void CheckSupplement(const files::CalculationFileReader::SupplementFound& found,
+                     std::span<const std::byte> trailing)
+{
+    const bool ours = files::StartsWithSupplementSignature(trailing);
+    Check(!(found.supplement && found.damaged));
+    Check(ours || (!found.supplement && !found.damaged));
+    Check(!ours || found.supplement || found.damaged);
+    if (!found.supplement)
+        return;
+    const std::vector<std::byte> again = files::SupplementBlock(*found.supplement);
+    const files::SupplementHead head =
+        *files::ReadSupplementHead(std::span(again).first<files::supplementHeadSize>());
+    Check(files::ReadSupplementEntries(head, std::span(again).subspan(files::supplementHeadSize)) ==
+          found.supplement);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -71,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string stored = files::Windows1252FromUtf8(heading);
         Check(stored.size() == static_cast<std::size_t>(HeadingLength(data)));
         Check(std::memcmp(stored.data(), data + files::headingOffset, stored.size()) == 0);
+        CheckSupplement(reader.ReadSupplement(), AfterTheHeading(data, size));
     } catch (const files::IoError& error) {
         Check(!IsComplete(data, size));
         Check(std::strcmp(error.what(), "Read beyond end of file") == 0);

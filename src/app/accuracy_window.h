@@ -1,8 +1,10 @@
 #pragma once
 
 #include "accuracy/accuracy_report.h"
+#include "files/supplement.h"
 #include "geometry/measurements.h"
 
+#include <QList>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -16,6 +18,9 @@ class AccuracyWindow;
 }
 
 namespace app {
+
+class AccuracyPictures;
+class RepeatedReadingRow;
 
 // "Genauigkeit und Kontrolle": how far the figures of the seven measurements
 // can be trusted, which measurement to repeat, and whether check
@@ -36,7 +41,20 @@ public:
     // changes of the moment are in: opening a file sets all seven inputs.
     void MeasurementsChanged();
 
+    // Beside the main window, not over it, and never taller or wider than
+    // the screen the main window is on: the inputs and the report scroll
+    // inside instead.
     void PlaceBeside(const QWidget& mainWindow);
+
+    // The inputs a calculation file keeps: the tape class and the handling
+    // error where they differ from the usual ones, the check diagonals, the
+    // repeats and the official area, each only when it is a number.
+    files::Supplement FileInputs() const;
+    // The inputs of an opened file. Without a block (or with a damaged one)
+    // the checks, repeats and official area are emptied and the tape class
+    // and handling error stay as they are; a damaged block is said above
+    // the inputs until the next file comes.
+    void TakeFileInputs(const std::optional<files::Supplement>& supplement, bool damaged);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -44,6 +62,10 @@ protected:
 
 private:
     void FillTapeClasses();
+    void AddDiagonalSketches();
+    RepeatedReadingRow* AddRepeatRow();
+    void RemoveRepeatRow(RepeatedReadingRow* row);
+    void ClearCheckInputs();
     void UpdateReport();
     std::optional<accuracy::AccuracyRequest> ReadRequest(QStringList& inputNotes) const;
     std::optional<double> ReadOptionalInput(const QString& text, const QString& name,
@@ -52,6 +74,8 @@ private:
     void ShowHelp();
 
     std::unique_ptr<Ui::AccuracyWindow> ui_;
+    QList<RepeatedReadingRow*> repeatRows_;
+    AccuracyPictures* pictures_ = nullptr;
     std::function<geometry::Measurements()> readMeasurements_;
     char decimalSeparator_ = '.';
     QTimer pendingUpdate_;

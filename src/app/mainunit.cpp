@@ -8,6 +8,7 @@
 #include "controls/built_in_picture.h"
 #include "controls/file_dialog.h"
 #include "corners/corner_search.h"
+#include "files/calculation_file_layout.h"
 #include "files/calculation_file_reader.h"
 #include "files/read_calculation_set.h"
 #include "files/save_calculation_file.h"
@@ -219,6 +220,15 @@ void TMainForm::DurckBtnClick()
 // inputs by itself; the main window's own results stay untouched.
 void TMainForm::OpenAccuracyWindow()
 {
+    AccuracyWindow& window = Accuracy();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+// Made on first use, so that it costs nothing at start.
+AccuracyWindow& TMainForm::Accuracy()
+{
     if (accuracyWindow_ == nullptr) {
         accuracyWindow_ = new AccuracyWindow([this] { return ReadMeasurements(); }, this);
         for (const auto& [length, input] : LengthInputs())
@@ -226,9 +236,7 @@ void TMainForm::OpenAccuracyWindow()
                     &AccuracyWindow::MeasurementsChanged);
         accuracyWindow_->PlaceBeside(*this);
     }
-    accuracyWindow_->show();
-    accuracyWindow_->raise();
-    accuracyWindow_->activateWindow();
+    return *accuracyWindow_;
 }
 
 // Draws the plan at once rather than when Qt next paints. A hidden paint box
@@ -392,11 +400,11 @@ void TMainForm::OpenCalculationFile(const QString& name)
     RunGuarded(this, [this, &fullName] { ReadCalculationFile(fullName); });
 }
 
-// Open, once the file is chosen. Each field takes its value as soon as its
-// own read has succeeded, so a file that ends early leaves the fields before
-// the break set and the rest as they were. The switch and the heading are
-// set only when they differ, and their own handlers redraw the plan; the
-// results are not recalculated.
+// Open, once the file is chosen. The whole file is read before any control
+// changes, so that a file that ends early or cannot be read leaves the
+// window as it was. Then the fields take their values in the order of the
+// file; the switch and the heading are set only when they differ, and their
+// own handlers redraw the plan; the results are not recalculated.
 void TMainForm::ReadCalculationFile(const QString& name)
 {
     std::optional<files::CalculationFileReader> file =
@@ -405,20 +413,24 @@ void TMainForm::ReadCalculationFile(const QString& name)
         ShowFileError(this, tr("Konnte Datei nicht öffnen!"));
         return;
     }
-    files::ReadCalculationSet(
-        *file, {[this](double geometry::Measurements::*length, double value) {
-                    LengthInput(length)->setValue(value);
-                },
-                [this](bool showDiagonal) { ui->ShowDiagonal->setChecked(showDiagonal); },
-                [this](const std::string& text) {
-                    const QString heading = QString::fromStdString(text);
-                    if (heading != ui->captionEd->text())
-                        ui->captionEd->setText(heading);
-                }});
+    const files::CalculationSet set = files::ReadCalculationSet(*file);
+    for (const auto length : files::lengthsInFileOrder)
+        LengthInput(length)->setValue(set.lengths.*length);
+    ui->ShowDiagonal->setChecked(set.showDiagonal);
+    const QString heading = QString::fromStdString(set.heading);
+    if (heading != ui->captionEd->text())
+        ui->captionEd->setText(heading);
+
+    if (accuracyWindow_ != nullptr || set.supplement || set.supplementDamaged)
+        Accuracy().TakeFileInputs(set.supplement, set.supplementDamaged);
+    const files::Supplement handOver = set.supplement.value_or(files::Supplement{});
+    place_ = handOver.place;
+    measuredOn_ = handOver.measuredOn;
 }
 
 // Save as. A text that is no number is saved as 0, as every reading of the
-// field takes it.
+// field takes it. The accuracy inputs and the hand-over details go into the
+// block after the heading, which is left out when none of them is given.
 void TMainForm::SpeedButton2Click()
 {
     const std::optional<QString> name = SaveDialog1->execute(this);
@@ -428,6 +440,10 @@ void TMainForm::SpeedButton2Click()
     set.lengths = ReadMeasurements();
     set.showDiagonal = ui->ShowDiagonal->isChecked();
     set.heading = ui->captionEd->text().toStdString();
+    set.supplement =
+        accuracyWindow_ != nullptr ? accuracyWindow_->FileInputs() : files::Supplement{};
+    set.supplement->place = place_;
+    set.supplement->measuredOn = measuredOn_;
     if (!files::SaveCalculationFile(LocalFileName(*name), set))
         ShowFileError(this, tr("Konnte Datei nicht anlegen!"));
 }

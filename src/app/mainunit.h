@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 class QPainter;
@@ -86,6 +87,7 @@ private:
     void captionEdChange();
     void DurckBtnClick();
     void OpenAccuracyWindow();
+    AccuracyWindow& Accuracy();
 
     geometry::TPlanCorners FindTopRightCorner(const geometry::Measurements& sides);
     void DrawPlan(const plan::TPlanTarget& target);
@@ -109,8 +111,12 @@ private:
     controls::FileDialog* OpenDialog1 = nullptr;
     controls::FileDialog* SaveDialog1 = nullptr;
     ExportCommand* FExportCommand = nullptr;
-    // Made on first use, so that it costs nothing at start.
     AccuracyWindow* accuracyWindow_ = nullptr;
+    // The place and the day of measurement of the file last opened, saved
+    // again with the set: nothing in this window shows them, but the file
+    // keeps them for the exported sheet.
+    std::string place_;
+    std::string measuredOn_;
     char FDecimalSeparator = '.';
 
     double FDiagonal = 0.0;

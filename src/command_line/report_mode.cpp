@@ -46,12 +46,40 @@ std::optional<double> OptionalValue(const QCommandLineParser& parser, const QStr
     return report::ReadDecimal(parser.value(option), SystemDecimalSeparator());
 }
 
+// The accuracy inputs the file keeps, each replaced by its option where one
+// is given.
+accuracy::AccuracyRequest RequestFor(const files::CalculationSet& set,
+                                     const QCommandLineParser& parser)
+{
+    const files::Supplement kept = set.supplement.value_or(files::Supplement{});
+    accuracy::AccuracyRequest request;
+    request.readings = set.lengths;
+    request.tape.tapeClass = parser.isSet(tapeClassOption)
+                                 ? *TapeClassNamed(parser.value(tapeClassOption))
+                                 : kept.tapeClass.value_or(request.tape.tapeClass);
+    request.tape.handling = OptionalValue(parser, toleranceOption)
+                                .value_or(kept.handling.value_or(request.tape.handling));
+    request.checkTopLeftToBottomRight =
+        parser.isSet(checkDiagonalOption) ? OptionalValue(parser, checkDiagonalOption)
+                                          : kept.checkTopLeftToBottomRight;
+    request.checkBottomLeftToTopRight =
+        parser.isSet(checkOtherDiagonalOption) ? OptionalValue(parser, checkOtherDiagonalOption)
+                                               : kept.checkBottomLeftToTopRight;
+    request.repeats = kept.repeats;
+    request.officialArea = parser.isSet(officialAreaOption)
+                               ? OptionalValue(parser, officialAreaOption)
+                               : kept.officialArea;
+    return request;
+}
+
 } // namespace
 
 QCommandLineOption ReportMode::Selector() const
 {
     return {QStringLiteral("report"),
-            tr("Gibt aus, wie genau die Ergebnisse der Berechnungsdatei sind, ohne Fenster.")};
+            tr("Gibt aus, wie genau die Ergebnisse der Berechnungsdatei sind, ohne Fenster. "
+               "Bandmaß, Kontrollmaße und Fläche laut Grundbuch kommen aus der Datei, soweit sie "
+               "welche enthält; die folgenden Optionen ersetzen sie.")};
 }
 
 QList<QCommandLineOption> ReportMode::Options() const
@@ -101,15 +129,7 @@ int ReportMode::Run(const QCommandLineParser& parser, const QString& file)
     const std::optional<files::CalculationSet> set = ReadCalculationFile(file);
     if (!set)
         return 1;
-    accuracy::AccuracyRequest request;
-    request.readings = set->lengths;
-    if (parser.isSet(tapeClassOption))
-        request.tape.tapeClass = *TapeClassNamed(parser.value(tapeClassOption));
-    request.tape.handling = OptionalValue(parser, toleranceOption).value_or(request.tape.handling);
-    request.checkTopLeftToBottomRight = OptionalValue(parser, checkDiagonalOption);
-    request.checkBottomLeftToTopRight = OptionalValue(parser, checkOtherDiagonalOption);
-    request.officialArea = OptionalValue(parser, officialAreaOption);
-
+    const accuracy::AccuracyRequest request = RequestFor(*set, parser);
     const accuracy::AccuracyReport report = accuracy::AssessAccuracy(request);
     const char separator = SystemDecimalSeparator();
     if (parser.isSet(jsonOption))

@@ -11,8 +11,9 @@ namespace files {
 
 // A calculation file (.ber), byte for byte. Every number is little-endian
 // (see little_endian.h); there is no signature, version, checksum, padding or
-// alignment, so a complete file is 61 + n bytes long. Bytes after the
-// heading are never read.
+// alignment, so a complete file is 61 + n bytes long. After the heading may
+// come one block of ours (supplement_layout.h); any other bytes there are
+// ignored.
 //
 //   offset  size  type                    meaning
 //        0     8  IEEE 754 binary64       left side

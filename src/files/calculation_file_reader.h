@@ -2,6 +2,7 @@
 
 #include "files/calculation_file_layout.h"
 #include "files/posix_file.h"
+#include "files/supplement.h"
 
 #include <optional>
 #include <string>
@@ -13,7 +14,7 @@ namespace files {
 // still delivers every field before the break. Each read throws IoError when
 // the file falls short. The fields come in the order of the layout in
 // calculation_file_layout.h: the seven lengths in lengthsInFileOrder, the
-// diagonal switch, the heading.
+// diagonal switch, the heading, the optional block after it.
 class CalculationFileReader {
 public:
     explicit CalculationFileReader(PosixFile file);
@@ -28,8 +29,19 @@ public:
     double ReadLength();
     // Any byte but 0 means ticked.
     bool ReadShowDiagonal();
-    // UTF-8. Bytes after the heading are never read.
+    // UTF-8.
     std::string ReadHeading();
+
+    // What the bytes after the heading hold (supplement_layout.h).
+    struct SupplementFound {
+        // Set when they start with a sound block.
+        std::optional<Supplement> supplement;
+        // They start with our signature, but the block is not sound.
+        bool damaged = false;
+    };
+    // Never fails on what the bytes say: anything but a sound block is
+    // ignored. Throws IoError only when the system refuses a read.
+    SupplementFound ReadSupplement();
 
 private:
     PosixFile file_;

@@ -4,22 +4,16 @@
 
 namespace files {
 
-void ReadCalculationSet(CalculationFileReader& file, const CalculationSetFields& fields)
-{
-    for (const auto length : lengthsInFileOrder)
-        fields.length(length, file.ReadLength());
-    fields.showDiagonal(file.ReadShowDiagonal());
-    fields.heading(file.ReadHeading());
-}
-
 CalculationSet ReadCalculationSet(CalculationFileReader& file)
 {
     CalculationSet set;
-    ReadCalculationSet(file, {[&set](double geometry::Measurements::*length, double value) {
-                                  set.lengths.*length = value;
-                              },
-                              [&set](bool showDiagonal) { set.showDiagonal = showDiagonal; },
-                              [&set](const std::string& heading) { set.heading = heading; }});
+    for (const auto length : lengthsInFileOrder)
+        set.lengths.*length = file.ReadLength();
+    set.showDiagonal = file.ReadShowDiagonal();
+    set.heading = file.ReadHeading();
+    CalculationFileReader::SupplementFound found = file.ReadSupplement();
+    set.supplement = std::move(found.supplement);
+    set.supplementDamaged = found.damaged;
     return set;
 }
 

@@ -6,6 +6,8 @@
 #include "wording/reading_name.h"
 #include "wording/tape_class_text.h"
 
+#include <algorithm>
+
 namespace report {
 
 QList<ReportSection> AccuracyReportText::Sections(const accuracy::AccuracyRequest& request,
@@ -22,9 +24,15 @@ QList<ReportSection> AccuracyReportText::Sections(const accuracy::AccuracyReques
         sections << ReportSection{tr("Berechnung nicht möglich"),
                                   {ProblemText(numbers_).Of(*report.problem)}};
     if (report.figures) {
-        // What the user came for first, why it is so last.
+        // What is wrong first, then what the user came for, why it is so last.
+        const bool checkFails = std::ranges::any_of(report.checks, [](const auto& check) {
+            return check.comparison &&
+                   check.comparison->verdict == accuracy::CheckVerdict::DoesNotFit;
+        });
+        if (checkFails)
+            sections << Checks(request, report.checks);
         sections << Figures(*report.figures);
-        if (!report.checks.empty())
+        if (!report.checks.empty() && !checkFails)
             sections << Checks(request, report.checks);
         if (report.officialArea)
             sections << OfficialArea(*report.officialArea, report.figures->area);
@@ -155,16 +163,19 @@ ReportSection AccuracyReportText::Help(const std::optional<accuracy::Advice>& ad
     ReportSection section{tr("Was am meisten hilft"), {}};
     if (advice)
         section.lines << AdviceText(*advice);
-    if (plan.empty())
-        return section;
-    const accuracy::PlannedEffort& best = plan.front();
-    section.lines << tr("Am meisten bringt: %1 (± %2 m² statt ± %3 m²).")
-                         .arg(EffortText(best), numbers_.Uncertainty(best.areaUncertainty),
-                              numbers_.Uncertainty(area.uncertainty));
-    for (auto effort = plan.begin() + 1; effort != plan.end(); ++effort)
-        section.lines << tr("Danach: %1 (± %2 m²).")
-                             .arg(EffortText(*effort),
-                                  numbers_.Uncertainty(effort->areaUncertainty));
+    // An effort that leaves the uncertainty as it shows today is not worth
+    // the walk.
+    const QString today = numbers_.Uncertainty(area.uncertainty);
+    bool first = true;
+    for (const accuracy::PlannedEffort& effort : plan) {
+        const QString after = numbers_.Uncertainty(effort.areaUncertainty);
+        if (after == today)
+            continue;
+        section.lines << (first ? tr("Am meisten bringt: %1 (± %2 m² statt ± %3 m²).")
+                                      .arg(EffortText(effort), after, today)
+                                : tr("Danach: %1 (± %2 m²).").arg(EffortText(effort), after));
+        first = false;
+    }
     return section;
 }
 

@@ -1,4 +1,6 @@
+#include "app/accuracy_pictures.h"
 #include "app/accuracy_window.h"
+#include "app/diagonal_sketch.h"
 #include "app/mainunit.h"
 #include "controls/numeric_spin_edit.h"
 #include "support/child_of.h"
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -33,6 +36,10 @@ private slots:
     void closedWindowCatchesUpWhenOpenedAgain();
     void helpStatesTheModel();
     void englishSettingsWriteAndTakeAPoint();
+    void repeatedReadingsAreTypedBesideTheChecks();
+    void eachDiagonalFieldShowsItsLine();
+    void picturesShowTheSuspectAndTheSources();
+    void fitsTheScreenBesideTheMainWindow();
 
 private:
     app::AccuracyWindow* openWindow() const;
@@ -221,8 +228,13 @@ void AccuracyWindowTest::helpStatesTheModel()
     ChildOf<QPushButton>(*window, "helpButton")->click();
     const ModalBoxWatcher::SeenBox help = boxes_->takeOnlyBox();
     QCOMPARE(help.icon, QMessageBox::Information);
-    for (const char* part :
-         {"geteilt durch √3", "in allen sieben Maßen gleich", "eine Standardabweichung", "± 2u"})
+    // Plain words before the model.
+    const qsizetype plain = help.text.indexOf(QStringLiteral("Was die Zahlen bedeuten"));
+    const qsizetype model = help.text.indexOf(QStringLiteral("geteilt durch √3"));
+    QVERIFY(plain >= 0 && plain < model);
+    for (const char* part : {"in einem von zwanzig Fällen", "römische Ziffer I, II oder III in "
+                             "einem Oval", "geteilt durch √3", "in allen sieben Maßen gleich",
+                             "eine Standardabweichung", "± 2u"})
         QVERIFY2(help.text.contains(QString::fromUtf8(part)), part);
 }
 
@@ -238,6 +250,141 @@ void AccuracyWindowTest::englishSettingsWriteAndTakeAPoint()
     type("checkTopLeftEdit", QStringLiteral("28.29"));
     QTRY_VERIFY2(report().contains(QStringLiteral("gemessen 28.29 m")), qPrintable(report()));
     QVERIFY(report().contains(QStringLiteral("Fläche: 400.")));
+}
+
+void AccuracyWindowTest::repeatedReadingsAreTypedBesideTheChecks()
+{
+    app::AccuracyWindow* window = openWindow();
+    auto* repeats = ChildOf<QWidget>(*window, "repeatGroup");
+    QVERIFY(repeats->findChildren<QLineEdit*>().isEmpty());
+    ChildOf<QPushButton>(*window, "addRepeatButton")->click();
+    ChildOf<QPushButton>(*window, "addRepeatButton")->click();
+    const QList<QComboBox*> lengths = repeats->findChildren<QComboBox*>();
+    const QList<QLineEdit*> readings = repeats->findChildren<QLineEdit*>();
+    QCOMPARE(readings.size(), 2);
+    QCOMPARE(lengths[0]->count(), 9);
+    QCOMPARE(lengths[0]->itemText(0), QStringLiteral("Seitenlänge links"));
+    QCOMPARE(lengths[0]->itemText(8), QStringLiteral("Diagonale unten links – oben rechts"));
+    // The new row's reading takes the typing.
+    QCOMPARE(window->focusWidget(), static_cast<QWidget*>(readings[1]));
+    // Tab runs through the rows between the official area and the button.
+    const QList<QToolButton*> removes = repeats->findChildren<QToolButton*>();
+    QWidget* expectedOrder[] = {ChildOf<QLineEdit>(*window, "officialAreaEdit"),
+                                lengths[0], readings[0], removes[0], lengths[1], readings[1],
+                                removes[1], ChildOf<QPushButton>(*window, "addRepeatButton")};
+    for (std::size_t i = 0; i + 1 < std::size(expectedOrder); ++i) {
+        QWidget* next = expectedOrder[i]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus || !next->isEnabled())
+            next = next->nextInFocusChain();
+        QCOMPARE(next, expectedOrder[i + 1]);
+    }
+
+    lengths[1]->setCurrentIndex(2);
+    QTest::keyClicks(readings[1], QStringLiteral("zwanzig"));
+    QTRY_VERIFY2(report().contains(QStringLiteral("Wiederholung von Seitenlänge oben: „zwanzig“ "
+                                                  "ist keine Zahl über 0")),
+                 qPrintable(report()));
+    readings[1]->parentWidget()->findChild<QToolButton*>()->click();
+    QTRY_VERIFY2(!report().contains(QStringLiteral("zwanzig")), qPrintable(report()));
+    QTRY_COMPARE(repeats->findChildren<QLineEdit*>().size(), 1);
+    QVERIFY(boxes_->boxes().isEmpty());
+}
+
+namespace {
+
+// How far apart two colours are, channel by channel.
+int ColourDistance(const QColor& a, const QColor& b)
+{
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+}
+
+} // namespace
+
+// Each diagonal's sketch draws its own corner-to-corner line in the
+// highlight colour and leaves the other one out. The sketch is a plot inside
+// a margin of 1.5 with its top-right corner a quarter of the height lower;
+// the points a quarter of the way along each line are worked out here.
+void AccuracyWindowTest::eachDiagonalFieldShowsItsLine()
+{
+    app::AccuracyWindow* window = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QList<app::DiagonalSketch*> sketches = window->findChildren<app::DiagonalSketch*>();
+    QCOMPARE(sketches.size(), 2);
+    const char* edits[] = {"checkTopLeftEdit", "checkBottomLeftEdit"};
+    for (int i = 0; i < 2; ++i) {
+        app::DiagonalSketch* sketch = sketches[i];
+        // Beside its own field.
+        const QRect edit = ChildOf<QLineEdit>(*window, edits[i])->geometry();
+        QVERIFY(edit.right() < sketch->geometry().left());
+        QVERIFY(edit.center().y() >= sketch->geometry().top() &&
+                edit.center().y() <= sketch->geometry().bottom());
+
+        const double w = sketch->width() - 3.0;
+        const double h = sketch->height() - 3.0;
+        const QPointF topLeftToBottomRight(1.5 + w / 4, 1.5 + h / 4);
+        const QPointF bottomLeftToTopRight(1.5 + w / 4, 1.5 + h - (h - h / 4) / 4);
+        const QImage image = sketch->grab().toImage();
+        const double scale = image.devicePixelRatio();
+        const auto colourAt = [&image, scale](const QPointF& p) {
+            return image.pixelColor(QPoint(int(p.x() * scale), int(p.y() * scale)));
+        };
+        const QColor highlight = sketch->palette().color(QPalette::Highlight);
+        const QPointF own = i == 0 ? topLeftToBottomRight : bottomLeftToTopRight;
+        const QPointF other = i == 0 ? bottomLeftToTopRight : topLeftToBottomRight;
+        QVERIFY2(ColourDistance(colourAt(own), highlight) < 128, edits[i]);
+        QVERIFY2(ColourDistance(colourAt(other), highlight) >= 128, edits[i]);
+    }
+}
+
+void AccuracyWindowTest::picturesShowTheSuspectAndTheSources()
+{
+    app::AccuracyWindow* window = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* pictures = window->findChild<app::AccuracyPictures*>();
+    QVERIFY(pictures != nullptr);
+    const auto redPixels = [pictures] {
+        const QImage image = pictures->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                red += image.pixelColor(x, y) == QColor(200, 30, 30) ? 1 : 0;
+        return red;
+    };
+    QCOMPARE(redPixels(), 0);
+    // The left side read a metre short: the check that reaches it does not fit.
+    type("linksed", QStringLiteral("19"));
+    type("checkTopLeftEdit", QStringLiteral("28,28"));
+    QTRY_VERIFY2(report().contains(QStringLiteral("Vermutlich falsch abgelesen")),
+                 qPrintable(report()));
+    QTRY_VERIFY(redPixels() > 0);
+    // Drawn at the screen's own scale, not blown up from a smaller picture.
+    const QImage image = pictures->grab().toImage();
+    QCOMPARE(image.devicePixelRatio(), pictures->devicePixelRatioF());
+    QCOMPARE(image.size(), pictures->size() * pictures->devicePixelRatioF());
+}
+
+// At any scale the whole window, its buttons included, lies on the screen,
+// and beside the main window wherever the screen leaves it room.
+void AccuracyWindowTest::fitsTheScreenBesideTheMainWindow()
+{
+    app::AccuracyWindow* window = openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect screen = form_->screen()->availableGeometry();
+    QVERIFY2(screen.contains(window->frameGeometry()),
+             qPrintable(QStringLiteral("%1 on %2").arg(
+                 QDebug::toString(window->frameGeometry()), QDebug::toString(screen))));
+    auto* close = ChildOf<QPushButton>(*window, "closeButton");
+    QVERIFY(screen.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size())));
+
+    // Beside, where the room there takes the inputs.
+    const QRect main = form_->frameGeometry();
+    const int room = std::max(screen.right() - main.right(), main.left() - screen.left());
+    const int inputs = ChildOf<QWidget>(*window, "inputPanel")->sizeHint().width();
+    QVERIFY(window->width() >= inputs);
+    if (room >= window->width() + 8)
+        QVERIFY2(!window->frameGeometry().intersects(main),
+                 qPrintable(QStringLiteral("%1 over %2").arg(
+                     QDebug::toString(window->frameGeometry()), QDebug::toString(main))));
 }
 
 QTEST_MAIN(AccuracyWindowTest)

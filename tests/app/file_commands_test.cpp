@@ -1,3 +1,4 @@
+#include "app/accuracy_window.h"
 #include "app/mainunit.h"
 #include "controls/file_dialog.h"
 #include "controls/numeric_spin_edit.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -43,8 +45,12 @@ private slots:
     void openSetsTwoDecimalsAndLaterSavesThem();
     void openingWhatWasSavedChangesNothingToRedraw();
     void headingOfAnyLengthComesBackWhole();
-    void damagedFileKeepsWhatWasReadBeforeTheBreak_data();
-    void damagedFileKeepsWhatWasReadBeforeTheBreak();
+    void damagedFileChangesNothing_data();
+    void damagedFileChangesNothing();
+    void saveAsKeepsTheAccuracyInputsAfterTheHeading();
+    void openingAFileWithoutBlockEmptiesTheChecks();
+    void damagedBlockIsSaidAndLeftOut();
+    void blockOfAFileOpenedFirstReachesTheWindowMadeLater();
     void fileThatCannotBeOpenedChangesNothing_data();
     void fileThatCannotBeOpenedChangesNothing();
     void saveAsOntoAReadOnlyFileLeavesItUntouched();
@@ -63,6 +69,9 @@ private:
     QString path(const QString& name) const { return dir_->filePath(name); }
     QByteArray contentOf(const QString& name) const;
     void write(const QString& name, const QByteArray& bytes) const;
+    app::AccuracyWindow* accuracyWindow() const;
+    template <typename T>
+    T* accuracyChild(const char* name) const;
 
     std::unique_ptr<QTemporaryDir> dir_;
 };
@@ -244,33 +253,30 @@ void FileCommandsTest::headingOfAnyLengthComesBackWhole()
     QVERIFY(watcher.boxes().isEmpty());
 }
 
-void FileCommandsTest::damagedFileKeepsWhatWasReadBeforeTheBreak_data()
+// Every cut of a file before its heading ends, and the heading lengths that
+// do not fit.
+void FileCommandsTest::damagedFileChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<bool>("ticked");
     const QByteArray other = OtherFile();
-    const QStringList allRead = otherTexts;
-    const QStringList leftTopBottomRead = {"1,00", "20", "3,00", "4,00", "10,00", "10,00", "14,14"};
-    // Three lengths and six bytes of the fourth.
-    QTest::newRow("30 bytes") << other.left(3 * files::lengthSize + 6) << leftTopBottomRead << true;
-    QTest::newRow("60 bytes") << other.left(files::headingOffset - 1) << allRead << false;
+    for (qsizetype size = 0; size < other.size(); ++size)
+        QTest::addRow("%lld bytes", static_cast<long long>(size)) << other.left(size);
     QTest::newRow("heading length 1,000,000,000")
-        << other.left(files::headingLengthOffset) + QByteArray::fromHex("00CA9A3B") + "Neu"
-        << allRead << false;
+        << other.left(files::headingLengthOffset) + QByteArray::fromHex("00CA9A3B") + "Neu";
     QTest::newRow("negative heading length")
-        << other.left(files::headingLengthOffset) + QByteArray::fromHex("FDFFFFFF") + "Neu"
-        << allRead << false;
+        << other.left(files::headingLengthOffset) + QByteArray::fromHex("FDFFFFFF") + "Neu";
 }
 
-void FileCommandsTest::damagedFileKeepsWhatWasReadBeforeTheBreak()
+void FileCommandsTest::damagedFileChangesNothing()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, texts);
-    QFETCH(bool, ticked);
     ModalBoxWatcher watcher;
-    // A typed text not yet read must keep its form.
+    // A typed text must keep its form.
     setInput("rechtsed", QStringLiteral("20"));
+    QStringList typed = startInputTexts;
+    typed[1] = QStringLiteral("20");
+    QSignalSpy switchChanges(child<QCheckBox>("ShowDiagonal"), &QCheckBox::toggled);
+    QSignalSpy headingChanges(child<QLineEdit>("captionEd"), &QLineEdit::textChanged);
     write(QStringLiteral("damaged.ber"), bytes);
     open(QStringLiteral("damaged.ber"));
 
@@ -278,9 +284,140 @@ void FileCommandsTest::damagedFileKeepsWhatWasReadBeforeTheBreak()
     QCOMPARE(box.title, QStringLiteral("Parzello"));
     QCOMPARE(box.text, QStringLiteral("Read beyond end of file."));
     QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(inputTexts(), texts);
-    QCOMPARE(child<QCheckBox>("ShowDiagonal")->isChecked(), ticked);
+    QCOMPARE(inputTexts(), typed);
+    QCOMPARE(switchChanges.count(), 0);
+    QCOMPARE(headingChanges.count(), 0);
     QCOMPARE(child<QLineEdit>("captionEd")->text(), QStringLiteral("Grundflächenberechnung"));
+}
+
+void FileCommandsTest::blockOfAFileOpenedFirstReachesTheWindowMadeLater()
+{
+    ModalBoxWatcher watcher;
+    files::CalculationSet set = StartValues();
+    set.supplement.emplace();
+    set.supplement->officialArea = 401.5;
+    set.supplement->place = "Flurstück 12/3";
+    QVERIFY(files::SaveCalculationFile(path(QStringLiteral("kept.ber")).toStdString(), set));
+    open(QStringLiteral("kept.ber"));
+    QVERIFY(form_->findChild<app::AccuracyWindow*>() != nullptr);
+    QVERIFY(!form_->findChild<app::AccuracyWindow*>()->isVisible());
+
+    QCOMPARE(accuracyChild<QLineEdit>("officialAreaEdit")->text(), QStringLiteral("401,5"));
+    // The place has no input here, but a later Save as keeps it.
+    saveAs(QStringLiteral("again.ber"));
+    QCOMPARE(contentOf(QStringLiteral("again.ber")), contentOf(QStringLiteral("kept.ber")));
+    QVERIFY(watcher.boxes().isEmpty());
+}
+
+app::AccuracyWindow* FileCommandsTest::accuracyWindow() const
+{
+    child<QToolButton>("accuracyButton")->click();
+    return form_->findChild<app::AccuracyWindow*>();
+}
+
+template <typename T>
+T* FileCommandsTest::accuracyChild(const char* name) const
+{
+    T* found = accuracyWindow()->findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr)
+        qFatal("no %s in the accuracy window", name);
+    return found;
+}
+
+void FileCommandsTest::saveAsKeepsTheAccuracyInputsAfterTheHeading()
+{
+    ModalBoxWatcher watcher;
+    auto* tapeClass = accuracyChild<QComboBox>("tapeClassBox");
+    tapeClass->setCurrentIndex(1);
+    const QString chosenClass = tapeClass->currentText();
+    accuracyChild<QLineEdit>("handlingEdit")->setText(QStringLiteral("0,02"));
+    accuracyChild<QLineEdit>("checkTopLeftEdit")->setText(QStringLiteral("28,28"));
+    accuracyChild<QLineEdit>("checkBottomLeftEdit")->setText(QStringLiteral("28,3"));
+    accuracyChild<QLineEdit>("officialAreaEdit")->setText(QStringLiteral("401"));
+    accuracyChild<QPushButton>("addRepeatButton")->click();
+    accuracyChild<QPushButton>("addRepeatButton")->click();
+    auto* repeatGroup = accuracyChild<QWidget>("repeatGroup");
+    const QList<QComboBox*> repeatLengths = repeatGroup->findChildren<QComboBox*>();
+    QList<QLineEdit*> repeatReadings = repeatGroup->findChildren<QLineEdit*>();
+    QCOMPARE(repeatReadings.size(), 2);
+    repeatLengths[0]->setCurrentIndex(1);
+    repeatReadings[0]->setText(QStringLiteral("20,01"));
+    repeatLengths[1]->setCurrentIndex(8);
+    repeatReadings[1]->setText(QStringLiteral("28,29"));
+    saveAs(QStringLiteral("kept.ber"));
+
+    const QByteArray saved = contentOf(QStringLiteral("kept.ber"));
+    QCOMPARE(saved.first(workedExample.size()), workedExample);
+    QCOMPARE(saved.mid(workedExample.size(), 8), QByteArray("Parzello"));
+
+    // Another set of inputs, then the file brings them back.
+    tapeClass->setCurrentIndex(0);
+    accuracyChild<QLineEdit>("handlingEdit")->setText(QStringLiteral("0,01"));
+    accuracyChild<QLineEdit>("checkTopLeftEdit")->clear();
+    accuracyChild<QLineEdit>("officialAreaEdit")->setText(QStringLiteral("1"));
+    open(QStringLiteral("kept.ber"));
+    QTest::qWait(0);
+    QCOMPARE(tapeClass->currentText(), chosenClass);
+    QCOMPARE(accuracyChild<QLineEdit>("handlingEdit")->text(), QStringLiteral("0,02"));
+    QCOMPARE(accuracyChild<QLineEdit>("checkTopLeftEdit")->text(), QStringLiteral("28,28"));
+    QCOMPARE(accuracyChild<QLineEdit>("checkBottomLeftEdit")->text(), QStringLiteral("28,3"));
+    QCOMPARE(accuracyChild<QLineEdit>("officialAreaEdit")->text(), QStringLiteral("401"));
+    repeatReadings = repeatGroup->findChildren<QLineEdit*>();
+    QCOMPARE(repeatReadings.size(), 2);
+    QCOMPARE(repeatReadings[0]->text(), QStringLiteral("20,01"));
+    QCOMPARE(repeatReadings[1]->text(), QStringLiteral("28,29"));
+    QVERIFY(!accuracyChild<QLabel>("damagedNote")->isVisibleTo(accuracyWindow()));
+    QVERIFY(watcher.boxes().isEmpty());
+}
+
+void FileCommandsTest::openingAFileWithoutBlockEmptiesTheChecks()
+{
+    ModalBoxWatcher watcher;
+    auto* tapeClass = accuracyChild<QComboBox>("tapeClassBox");
+    tapeClass->setCurrentIndex(2);
+    accuracyChild<QLineEdit>("handlingEdit")->setText(QStringLiteral("0,03"));
+    accuracyChild<QLineEdit>("checkTopLeftEdit")->setText(QStringLiteral("28,28"));
+    accuracyChild<QLineEdit>("officialAreaEdit")->setText(QStringLiteral("401"));
+    accuracyChild<QPushButton>("addRepeatButton")->click();
+    write(QStringLiteral("plain.ber"), OtherFile());
+    open(QStringLiteral("plain.ber"));
+    QTest::qWait(0);
+
+    QCOMPARE(tapeClass->currentIndex(), 2);
+    QCOMPARE(accuracyChild<QLineEdit>("handlingEdit")->text(), QStringLiteral("0,03"));
+    QVERIFY(accuracyChild<QLineEdit>("checkTopLeftEdit")->text().isEmpty());
+    QVERIFY(accuracyChild<QLineEdit>("officialAreaEdit")->text().isEmpty());
+    QVERIFY(accuracyChild<QWidget>("repeatGroup")->findChildren<QLineEdit*>().isEmpty());
+    QVERIFY(watcher.boxes().isEmpty());
+
+    // Nothing set but the tape class and handling error as usual: no block.
+    tapeClass->setCurrentIndex(tapeClass->count() - 1);
+    accuracyChild<QLineEdit>("handlingEdit")->setText(QStringLiteral("0,01"));
+    saveAs(QStringLiteral("again.ber"));
+    QCOMPARE(contentOf(QStringLiteral("again.ber")), OtherFile());
+}
+
+void FileCommandsTest::damagedBlockIsSaidAndLeftOut()
+{
+    ModalBoxWatcher watcher;
+    accuracyChild<QLineEdit>("checkTopLeftEdit")->setText(QStringLiteral("28,28"));
+    // Our signature, version 1, a length of 4 and a checksum that cannot fit.
+    write(QStringLiteral("damaged.ber"),
+          OtherFile() + "Parzello" + QByteArray::fromHex("01000000 04000000 00000000 01020304"));
+    open(QStringLiteral("damaged.ber"));
+
+    QCOMPARE(inputTexts(), otherTexts);
+    QVERIFY(accuracyChild<QLineEdit>("checkTopLeftEdit")->text().isEmpty());
+    auto* note = accuracyChild<QLabel>("damagedNote");
+    QVERIFY(note->isVisibleTo(accuracyWindow()));
+    QCOMPARE(note->text(), QStringLiteral("Die Zusatzangaben der Datei sind beschädigt und werden "
+                                          "nicht verwendet."));
+    QVERIFY(watcher.boxes().isEmpty());
+
+    // Until the next file comes.
+    write(QStringLiteral("plain.ber"), OtherFile());
+    open(QStringLiteral("plain.ber"));
+    QVERIFY(!note->isVisibleTo(accuracyWindow()));
 }
 
 void FileCommandsTest::fileThatCannotBeOpenedChangesNothing_data()

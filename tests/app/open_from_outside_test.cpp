@@ -33,7 +33,7 @@ private slots:
 
     void openSetsEveryField();
     void openDialogAfterwardsProposesThatFile();
-    void damagedFileKeepsWhatWasReadAndReportsTheBreak();
+    void damagedFileChangesNothingAndReportsTheBreak();
     void missingFileChangesNothing();
     void dropOpensOneCalculationFile_data();
     void dropOpensOneCalculationFile();
@@ -113,7 +113,7 @@ void OpenFromOutsideTest::openDialogAfterwardsProposesThatFile()
 }
 
 // 30 bytes: left, top and bottom, then the right side breaks off.
-void OpenFromOutsideTest::damagedFileKeepsWhatWasReadAndReportsTheBreak()
+void OpenFromOutsideTest::damagedFileChangesNothingAndReportsTheBreak()
 {
     QFile whole(path("plot.ber"));
     QVERIFY(whole.open(QIODevice::ReadOnly));
@@ -128,8 +128,7 @@ void OpenFromOutsideTest::damagedFileKeepsWhatWasReadAndReportsTheBreak()
     QCOMPARE(box.title, QStringLiteral("Parzello"));
     QCOMPARE(box.text, QStringLiteral("Read beyond end of file."));
     QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(inputTexts(),
-             (QStringList{"31,25", "20,00", "19,50", "22,00", "10,00", "10,00", "14,14"}));
+    QCOMPARE(inputTexts(), startInputTexts);
     QCOMPARE(child<QLineEdit>("captionEd")->text(), QStringLiteral("Grundflächenberechnung"));
 }
 
@@ -218,7 +217,7 @@ void OpenFromOutsideTest::droppedDamagedFileShowsTheMessageAfterTheDrop()
     QVERIFY(watcher.boxes().isEmpty());
     QTRY_COMPARE(watcher.boxes().size(), 1);
     QCOMPARE(watcher.takeOnlyBox().text, QStringLiteral("Read beyond end of file."));
-    QCOMPARE(child<controls::NumericSpinEdit>("linksed")->text(), QStringLiteral("0,00"));
+    QCOMPARE(inputTexts(), startInputTexts);
 }
 
 // Dropped on the heading or a length, a file or a text reaches the window

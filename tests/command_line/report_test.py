@@ -10,6 +10,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 
 PARZELLO = ""
 
@@ -23,6 +24,14 @@ def ber_bytes(lengths):
     heading = "Grundflächenberechnung".encode("cp1252")
     return (struct.pack("<7d", left, top, bottom, right, part_left, part_bottom, cross)
             + b"\x01" + struct.pack("<i", len(heading)) + heading)
+
+
+def block(entries):
+    """The block after the heading that keeps the accuracy inputs: signature,
+    version 1, length and CRC-32 of the entries, then the entries, each a
+    tag, a length and the value."""
+    body = b"".join(struct.pack("<II", tag, len(value)) + value for tag, value in entries)
+    return b"Parzello" + struct.pack("<III", 1, len(body), zlib.crc32(body)) + body
 
 
 def bottom_left_to_top_right(lengths):
@@ -50,10 +59,10 @@ class ReportCommandLine(unittest.TestCase):
     def tearDown(self):
         self.folder.cleanup()
 
-    def file(self, lengths=START_VALUES, name="plot.ber"):
+    def file(self, lengths=START_VALUES, name="plot.ber", after_heading=b""):
         path = os.path.join(self.folder.name, name)
         with open(path, "wb") as out:
-            out.write(ber_bytes(lengths))
+            out.write(ber_bytes(lengths) + after_heading)
         return path
 
     def run_parzello(self, *arguments, language="de_DE.UTF-8"):
@@ -106,6 +115,33 @@ class ReportCommandLine(unittest.TestCase):
         self.assertAlmostEqual(report["officialArea"]["difference"],
                                401 - report["area"]["value"])
         self.assertNotIn("checks", report)
+
+    def test_the_files_accuracy_inputs_count_unless_options_give_others(self):
+        kept = self.file(after_heading=block([
+            (1, b"\x02"), (2, struct.pack("<d", 0.005)), (3, struct.pack("<d", 29.5)),
+            (6, struct.pack("<d", 401.0))]))
+        from_file = json.loads(self.run_parzello("--report", kept, "--json").stdout)
+        self.assertEqual(from_file["tapeClass"], "II")
+        self.assertEqual(from_file["handlingUncertainty"], 0.005)
+        self.assertEqual(from_file["checks"][0]["measured"], 29.5)
+        self.assertAlmostEqual(from_file["officialArea"]["difference"],
+                               401 - from_file["area"]["value"])
+
+        overridden = json.loads(self.run_parzello(
+            "--report", kept, "--json", "--tape-class", "I", "--tolerance", "0,02",
+            "--check-diagonal", "28,28", "--official-area", "399").stdout)
+        self.assertEqual(overridden["tapeClass"], "I")
+        self.assertEqual(overridden["handlingUncertainty"], 0.02)
+        self.assertEqual(overridden["checks"][0]["measured"], 28.28)
+        self.assertAlmostEqual(overridden["officialArea"]["difference"],
+                               399 - overridden["area"]["value"])
+
+    def test_a_damaged_block_is_left_out(self):
+        damaged = block([(3, struct.pack("<d", 29.5))])
+        damaged = damaged[:-1] + bytes([damaged[-1] ^ 1])
+        done = self.run_parzello("--report", self.file(after_heading=damaged), "--json")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertNotIn("checks", json.loads(done.stdout))
 
     def test_lengths_count_as_the_window_holds_them_after_opening(self):
         exact = self.run_parzello("--report", "--json",

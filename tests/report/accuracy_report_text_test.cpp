@@ -57,6 +57,9 @@ private slots:
     void figuresShowValueUncertaintyAndRangeInTheLocalesFormat();
     void adviceThenPlanThenContributionsInOrder();
     void poorlyShapedTriangleIsWarnedAbout();
+    void effortThatGainsNothingIsLeftOut();
+    void checkThatDoesNotFitComesBeforeTheFigures_data();
+    void checkThatDoesNotFitComesBeforeTheFigures();
     void verdicts_data();
     void verdicts();
     void checkThatCannotBePredictedSaysWhy();
@@ -231,6 +234,56 @@ void AccuracyReportTextTest::adviceThenPlanThenContributionsInOrder()
         QVERIFY2(at >= 0, qPrintable(part + QStringLiteral(" in order in\n") + text));
         from = at + part.size();
     }
+}
+
+// Rounded as shown, 0,234 and 0,2349 are both ± 0,23 m²: the walk gains nothing.
+void AccuracyReportTextTest::effortThatGainsNothingIsLeftOut()
+{
+    accuracy::AccuracyReport report;
+    report.figures = StartFigures();
+    report.figures->area = {400.0, 0.2349};
+    report.plan = {{accuracy::EffortKind::RepeatReading, Reading::Left, 0.234},
+                   {accuracy::EffortKind::RepeatReading, Reading::CrossPiece, 0.151},
+                   {accuracy::EffortKind::RepeatReading, Reading::Top, 0.2346},
+                   {accuracy::EffortKind::DoublePartialLengths, std::nullopt, 0.2}};
+    const QStringList lines = AllLines(report::AccuracyReportText(german).Sections({}, report));
+    QVERIFY2(lines.contains(QStringLiteral("Am meisten bringt: Querstück zweimal messen "
+                                           "(± 0,15 m² statt ± 0,23 m²).")),
+             qPrintable(lines.join('\n')));
+    QVERIFY(lines.contains(QStringLiteral("Danach: Dreieck an der Ecke mit doppelt so langen "
+                                          "Teilstücken messen (± 0,20 m²).")));
+    const QString text = lines.join('\n');
+    QVERIFY2(!text.contains(QStringLiteral("Seitenlänge links zweimal")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Seitenlänge oben zweimal")));
+}
+
+void AccuracyReportTextTest::checkThatDoesNotFitComesBeforeTheFigures_data()
+{
+    QTest::addColumn<accuracy::CheckVerdict>("verdict");
+    QTest::addColumn<bool>("checksFirst");
+    QTest::newRow("fits: figures first") << accuracy::CheckVerdict::Fits << false;
+    QTest::newRow("does not fit: the check first") << accuracy::CheckVerdict::DoesNotFit << true;
+}
+
+void AccuracyReportTextTest::checkThatDoesNotFitComesBeforeTheFigures()
+{
+    QFETCH(accuracy::CheckVerdict, verdict);
+    QFETCH(bool, checksFirst);
+    accuracy::AccuracyReport report;
+    report.figures = StartFigures();
+    accuracy::CheckOutcome check;
+    check.comparison = accuracy::CheckComparison{28.4, {28.2801, 0.0193}, 0.12, 0.026, verdict};
+    report.checks = {check};
+    accuracy::AccuracyRequest request;
+    request.checkTopLeftToBottomRight = 28.4;
+    QStringList headings;
+    for (const report::ReportSection& section :
+         report::AccuracyReportText(german).Sections(request, report))
+        headings << section.heading;
+    const qsizetype checks = headings.indexOf(QStringLiteral("Kontrollmaße"));
+    const qsizetype figures = headings.indexOf(QStringLiteral("Ergebnisse mit Messunsicherheit"));
+    QVERIFY2(checks >= 0 && figures >= 0, qPrintable(headings.join('\n')));
+    QCOMPARE(checks < figures, checksFirst);
 }
 
 void AccuracyReportTextTest::poorlyShapedTriangleIsWarnedAbout()

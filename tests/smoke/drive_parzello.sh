@@ -40,10 +40,10 @@ wait_until "the error box \"Parzello\" shows" find_titled Parzello
 keys_to "$found" key Return
 wait_until "Enter has closed the error box" no_dialog
 
-# The program goes on: the lengths read before the break stay, and it saves
-# them like any other.
+# The program goes on, and the damaged file has changed nothing: it saves
+# what it held before.
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the error box"
-calculation_file '\x00\x00\x00\x00\x00\x00\x29\x40' >"$scratch/expected-after.ber"
+calculation_file >"$scratch/expected-after.ber"
 keys_to "$main" key alt+s
 choose_file "$scratch/after.ber"
 wait_until "Save as has written after.ber" test -f "$scratch/after.ber"

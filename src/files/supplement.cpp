@@ -1,0 +1,10 @@
+#include "files/supplement.h"
+
+namespace files {
+
+bool Supplement::IsEmpty() const
+{
+    return *this == Supplement{};
+}
+
+} // namespace files
