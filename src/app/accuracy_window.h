@@ -38,6 +38,10 @@ public:
 
     void PlaceBeside(const QWidget& mainWindow);
 
+    // The tape and the checks as set here, with the main window's readings;
+    // nothing while an input is no valid number.
+    std::optional<accuracy::AccuracyRequest> AccuracyInputs() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

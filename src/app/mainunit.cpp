@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 
 #include <algorithm>
@@ -356,8 +357,12 @@ void TMainForm::dropEvent(QDropEvent* event)
 void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!FHeightFitted)
+    if (!FHeightFitted) {
         FitTheHeightAsDesigned();
+        // Any smaller, and the tool bar cuts off its last buttons; a screen
+        // smaller still is the limit instead.
+        setMinimumSize(size().boundedTo(screen()->availableGeometry().size()));
+    }
     FHeightFitted = true;
 }
 
@@ -381,14 +386,17 @@ void TMainForm::changeEvent(QEvent* event)
 void TMainForm::SpeedButton1Click()
 {
     const std::optional<QString> name = OpenDialog1->execute(this);
-    if (name)
-        ReadCalculationFile(*name);
+    if (!name)
+        return;
+    FCalculationFileName = *name;
+    ReadCalculationFile(*name);
 }
 
 void TMainForm::OpenCalculationFile(const QString& name)
 {
     const QString fullName = QFileInfo(name).absoluteFilePath();
     OpenDialog1->setFileName(fullName);
+    FCalculationFileName = fullName;
     RunGuarded(this, [this, &fullName] { ReadCalculationFile(fullName); });
 }
 
@@ -428,17 +436,24 @@ void TMainForm::SpeedButton2Click()
     set.lengths = ReadMeasurements();
     set.showDiagonal = ui->ShowDiagonal->isChecked();
     set.heading = ui->captionEd->text().toStdString();
-    if (!files::SaveCalculationFile(LocalFileName(*name), set))
+    if (!files::SaveCalculationFile(LocalFileName(*name), set)) {
         ShowFileError(this, tr("Konnte Datei nicht anlegen!"));
+        return;
+    }
+    FCalculationFileName = *name;
 }
 
 // Export. Calculates afresh from the inputs as "Berechnen" would, but
 // stores no result and leaves the tabs as they are.
 void TMainForm::exportButtonClick()
 {
-    FExportCommand->Execute(this, ReadMeasurements(),
-                            plan_export::PresentationOf(ui->ShowDiagonal->isChecked(),
-                                                        ui->captionEd->text(), FDecimalSeparator));
+    ExportSubject subject{ReadMeasurements(),
+                          plan_export::PresentationOf(ui->ShowDiagonal->isChecked(),
+                                                      ui->captionEd->text(), FDecimalSeparator),
+                          std::nullopt};
+    if (accuracyWindow_)
+        subject.accuracy = accuracyWindow_->AccuracyInputs();
+    FExportCommand->Execute(this, subject, FPlaceAndDate, FCalculationFileName);
 }
 
 // Which input holds which length of the measurement set.

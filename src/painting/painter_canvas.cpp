@@ -23,7 +23,7 @@ QString ToQString(const std::string& text)
 
 PainterCanvas::PainterCanvas(QPainter& painter, plan::TextMetricsCache& measured)
     : painter_(painter), measured_(measured), dotsPerInchX_(painter.device()->logicalDpiX()),
-      pixelsPerInch_(painter.device()->logicalDpiY())
+      pixelsPerInch_(painter.device()->logicalDpiY()), solidPenWidth_(painter.pen().widthF())
 {
     font_.pixelsPerInch = pixelsPerInch_;
 }
@@ -32,6 +32,21 @@ void PainterCanvas::SetPenColor(plan::Color color)
 {
     QPen pen = painter_.pen();
     pen.setColor(ToQColor(color));
+    painter_.setPen(pen);
+}
+
+void PainterCanvas::SetPenStyle(plan::PenStyle style)
+{
+    QPen pen = painter_.pen();
+    if (style == plan::PenStyle::ThinDashed) {
+        pen.setWidthF(solidPenWidth_ / 2);
+        // In pen widths: dashes eight wide with gaps of four, plainly a
+        // dashed line at any width a sheet or screen uses.
+        pen.setDashPattern({8, 4});
+    } else {
+        pen.setWidthF(solidPenWidth_);
+        pen.setStyle(Qt::SolidLine);
+    }
     painter_.setPen(pen);
 }
 

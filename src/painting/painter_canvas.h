@@ -26,6 +26,8 @@ public:
     PainterCanvas(QPainter& painter, plan::TextMetricsCache& measured);
 
     void SetPenColor(plan::Color color) override;
+    // Thin and dashed is half the width of the painter's pen at the start.
+    void SetPenStyle(plan::PenStyle style) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void FillRectangle(int left, int top, int right, int bottom, plan::Color color) override;
@@ -43,6 +45,7 @@ private:
     plan::TextMetricsCache& measured_;
     int dotsPerInchX_;
     int pixelsPerInch_;
+    double solidPenWidth_;
     QPoint penPosition_;
     plan::FontDescription font_;
     // Until a font is assigned, texts are in the painter's own font, which

@@ -115,13 +115,18 @@ class ExportCommand(unittest.TestCase):
 
     def test_failures_give_their_message_and_no_file(self):
         impossible = self.write("impossible.ber", ber(20, 20, 20, 20, 10, 10, 25))
+        endless = self.write("endless.ber", ber(20, float("inf"), 20, 20, 10, 10, float("nan")))
         huge = self.write("huge.ber", ber(2000, 2000, 2000, 2000, 10, 10, 14.14))
         damaged = self.write("damaged.ber", ber(*START)[:40])
         read_only = self.write("read-only.pdf", b"old")
         os.chmod(read_only, stat.S_IRUSR | stat.S_IRGRP)
         cases = [
             ("an impossible set", ["--export", "out.pdf", impossible],
-             "Invalid floating point operation."),
+             "Das Querstück (25 m) ist länger als die beiden Teilstücke links (10 m) und "
+             "unten (10 m) zusammen (20 m)"),
+            ("readings that are no finite numbers", ["--export", "out.svg", endless],
+             "Die Datei hält für Seitenlänge rechts und Querstück keine endliche Zahl; daraus "
+             "ergibt sich kein Ergebnis."),
             ("a plot too large for any scale", ["--export", "out.pdf", huge],
              "passt selbst im Maßstab 1:5000 nicht auf das gewählte Papier."),
             ("a plot too large at the chosen scale", ["--export", "out.svg", "--scale", "1:50",
@@ -141,12 +146,12 @@ class ExportCommand(unittest.TestCase):
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertIn(message, result.stderr)
                 self.assertEqual(result.stdout, "")
-        self.assertFolderHolds("start.ber", "impossible.ber", "huge.ber", "damaged.ber",
-                               "read-only.pdf")
+        self.assertFolderHolds("start.ber", "impossible.ber", "endless.ber", "huge.ber",
+                               "damaged.ber", "read-only.pdf")
         with open(read_only, "rb") as kept:
             self.assertEqual(kept.read(), b"old")
 
-    def test_mistakes_in_the_command_line_give_the_usage(self):
+    def test_mistakes_in_the_command_line_say_what_is_wrong(self):
         cases = [
             ("an unknown format", ["--export", "out.png", "start.ber"], ".pdf, .svg oder .dxf"),
             ("a scale outside the series", ["--export", "o.pdf", "--scale", "1:300", "start.ber"],
@@ -159,8 +164,9 @@ class ExportCommand(unittest.TestCase):
             with self.subTest(what):
                 result = self.run_export(*arguments)
                 self.assertEqual(result.returncode, 2, result.stderr)
-                self.assertIn(message, result.stderr)
-                self.assertRegex(result.stderr, r"(?m)^Aufruf: ")
+                first, pointer = result.stderr.splitlines()
+                self.assertIn(message, first)
+                self.assertEqual(pointer, "Mehr dazu: parzello --help")
         self.assertFolderHolds("start.ber")
 
 
