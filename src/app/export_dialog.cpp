@@ -1,5 +1,6 @@
 #include "app/export_dialog.h"
 
+#include "app/application_error.h"
 #include "app/beside_main_window.h"
 #include "app/remembered_export.h"
 #include "app/sheet_preview.h"
@@ -113,10 +114,16 @@ ExportDialog::ExportDialog(ExportSubject subject, const plan_export::PlaceAndDat
     whole->addWidget(scrolled, 1);
     whole->addWidget(buttons);
 
+    // Room for a preview that shows the sheet's lines and labels; the
+    // screen may take some of it back when the dialog shows.
+    resize(760, 560);
+
+    // Inside a guard, as every handler: no error may leave it into Qt.
+    const auto follow = [this] { RunGuarded(this, [this] { Follow(); }); };
     for (QComboBox* box : {formatBox_, paperBox_, orientationBox_, scaleBox_})
-        connect(box, &QComboBox::currentIndexChanged, this, &ExportDialog::Follow);
+        connect(box, &QComboBox::currentIndexChanged, this, follow);
     for (QLineEdit* edit : {placeEdit_, measuredByEdit_, measuredOnEdit_})
-        connect(edit, &QLineEdit::textChanged, this, &ExportDialog::Follow);
+        connect(edit, &QLineEdit::textChanged, this, follow);
     Follow();
 }
 

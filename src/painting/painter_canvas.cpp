@@ -37,17 +37,21 @@ void PainterCanvas::SetPenColor(plan::Color color)
 
 void PainterCanvas::SetPenStyle(plan::PenStyle style)
 {
-    QPen pen = painter_.pen();
+    painter_.setPen(StyledPen(painter_.pen(), solidPenWidth_, style));
+}
+
+QPen PainterCanvas::StyledPen(QPen pen, double solidWidth, plan::PenStyle style)
+{
     if (style == plan::PenStyle::ThinDashed) {
-        pen.setWidthF(solidPenWidth_ / 2);
+        pen.setWidthF(solidWidth / 2);
         // In pen widths: dashes eight wide with gaps of four, plainly a
         // dashed line at any width a sheet or screen uses.
         pen.setDashPattern({8, 4});
     } else {
-        pen.setWidthF(solidPenWidth_);
+        pen.setWidthF(solidWidth);
         pen.setStyle(Qt::SolidLine);
     }
-    painter_.setPen(pen);
+    return pen;
 }
 
 void PainterCanvas::MoveTo(int x, int y)

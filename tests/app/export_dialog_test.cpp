@@ -10,11 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 // "Plan exportieren" on its own, offscreen, with the settings it remembers
@@ -33,6 +35,7 @@ private slots:
     void placeAndDateComeInAndGoOut();
     void previewFollowsPaperAndFields();
     void dxfShowsNoSheet();
+    void tableGivesTheFiguresAndWithAccuracyInputsTheirUncertainty();
     void fitsTheScreenBesideTheMainWindow();
 
 private:
@@ -214,6 +217,67 @@ void ExportDialogTest::dxfShowsNoSheet()
     QVERIFY(!child<QComboBox>(*dialog, "ScaleBox")->isEnabled());
     QCOMPARE(dialog->Prepared()->ScaleDenominator(), 0);
     QVERIFY(!child<app::SheetPreview>(*dialog, "SheetPreview")->ShowsSheet());
+}
+
+namespace {
+
+// The table's rows as "caption value".
+QStringList RowsOf(const sheet::SheetTexts& texts)
+{
+    QStringList rows;
+    for (const sheet::CaptionedValue& row : texts.table)
+        rows << QString::fromStdString(row.caption + " " + row.value);
+    return rows;
+}
+
+double German(const QString& number)
+{
+    return QString(number).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+} // namespace
+
+void ExportDialogTest::tableGivesTheFiguresAndWithAccuracyInputsTheirUncertainty()
+{
+    const QStringList figures = {
+        "Seitenlänge links: 20,00 m", "Seitenlänge rechts: 20,00 m",
+        "Seitenlänge oben: 20,00 m",  "Seitenlänge unten: 20,00 m",
+        "Teilstück links: 10,00 m",   "Teilstück unten: 10,00 m",
+        "Querstück: 14,14 m",         "Winkel unten links: 90 °",
+        "Diagonale oben links – unten rechts: 28,28 m", "Fläche: 400,00 m²"};
+    QCOMPARE(RowsOf(makeDialog()->Prepared()->Texts()), figures);
+
+    const files::CalculationSet start = StartValues();
+    accuracy::AccuracyRequest inputs;
+    inputs.tape.tapeClass = accuracy::TapeClass::II;
+    inputs.tape.handling = 0.02;
+    inputs.checkTopLeftToBottomRight = 28.29;
+    const app::ExportSubject subject{
+        start.lengths,
+        plan_export::PresentationOf(true, QString::fromStdString(start.heading), ','), inputs};
+    const app::ExportDialog dialog(subject, {}, {}, nullptr);
+    const QStringList rows = RowsOf(dialog.Prepared()->Texts());
+    QCOMPARE(rows.mid(0, figures.size()), figures);
+    QCOMPARE(rows.size(), figures.size() + 4);
+
+    // "Fläche ± u: 400,0 ± 1,2 m²" and its range value ± 2u.
+    static const QRegularExpression estimate(
+        QStringLiteral("^Fläche ± u: ([0-9,]+) ± ([0-9,]+) m²$"));
+    const QRegularExpressionMatch area = estimate.match(rows[figures.size()]);
+    QVERIFY2(area.hasMatch(), qPrintable(rows[figures.size()]));
+    const double value = German(area.captured(1));
+    const double u = German(area.captured(2));
+    QVERIFY(std::abs(value - 400.0) <= u);
+    static const QRegularExpression range(
+        QStringLiteral("^95-%-Bereich: ([0-9,]+) bis ([0-9,]+) m²$"));
+    const QRegularExpressionMatch bounds = range.match(rows[figures.size() + 1]);
+    QVERIFY2(bounds.hasMatch(), qPrintable(rows[figures.size() + 1]));
+    QCOMPARE(German(bounds.captured(1)), value - 2 * u);
+    QCOMPARE(German(bounds.captured(2)), value + 2 * u);
+    QCOMPARE(rows[figures.size() + 2],
+             QStringLiteral("Bandmaß: Klasse II, Ablesen und Anlegen ± 0,02 m"));
+    QCOMPARE(rows[figures.size() + 3],
+             QStringLiteral("Diagonale oben links – unten rechts: 28,29 m, passt"));
 }
 
 // Runs at 100 % and at 200 %, where the offscreen screen has half the room.
