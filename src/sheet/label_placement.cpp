@@ -17,9 +17,11 @@ constexpr std::array<double, 5> placesAlong = {0.5, 0.35, 0.65, 0.2, 0.8};
 // How far beyond the clearance a label may move off its line, in
 // clearances: nearest first, never so far that it seems to name another.
 constexpr std::array<double, 5> stepsOff = {0.5, 2, 5, 11, 23};
-// How far from its corner the angle's label may stand.
-constexpr double furthestInAngle = 60 * mm;
+// How far from its corner the angle's label may stand: near it inside the
+// angle, else near it outside, else further inside (across a thin plot).
+constexpr double nearInAngle = 20 * mm;
 constexpr double furthestOutside = 30 * mm;
+constexpr double furthestInAngle = 60 * mm;
 
 TPlanPoint Minus(const TPlanPoint& a, const TPlanPoint& b)
 {
@@ -161,10 +163,14 @@ std::vector<TPlanPoint> CentresInAngle(const TPlanPoint& corner, const TPlanPoin
     if (halving.X == 0.0 && halving.Y == 0.0)
         halving = {-one.Y, one.X};
     std::vector<TPlanPoint> centres;
-    for (double distance = labelClearance; distance <= furthestInAngle; distance += labelClearance)
-        centres.push_back({corner.X + distance * halving.X, corner.Y + distance * halving.Y});
-    for (double distance = labelClearance; distance <= furthestOutside; distance += labelClearance)
-        centres.push_back({corner.X - distance * halving.X, corner.Y - distance * halving.Y});
+    const auto along = [&](double from, double to, double direction) {
+        for (double distance = from; distance <= to; distance += labelClearance)
+            centres.push_back({corner.X + direction * distance * halving.X,
+                               corner.Y + direction * distance * halving.Y});
+    };
+    along(labelClearance, nearInAngle, 1.0);
+    along(labelClearance, furthestOutside, -1.0);
+    along(nearInAngle + labelClearance, furthestInAngle, 1.0);
     return centres;
 }
 

@@ -59,8 +59,8 @@ std::vector<geometry::TPlanPoint> CentresBeside(const Segment& line,
                                                 double height);
 
 // Centres for a label in the angle between two lines from the corner, along
-// the line that halves it, nearest the corner first; then in the opposite
-// angle outside.
+// the line that halves it: near the corner inside the angle first, then
+// near it in the opposite angle outside, then further inside.
 std::vector<geometry::TPlanPoint> CentresInAngle(const geometry::TPlanPoint& corner,
                                                  const geometry::TPlanPoint& alongOne,
                                                  const geometry::TPlanPoint& alongOther);

@@ -232,11 +232,16 @@ void MainFormTest::tabGoesRoundTheResultTabInItsOrder()
     QCOMPARE(pages->currentIndex(), 1);
 }
 
+// At 100 % the designed window fits the offscreen screen; at 200 % the
+// screen, half as large, is the limit.
 void MainFormTest::cannotBeMadeSmallerThanDesigned()
 {
     const QSize designed = form_->size();
+    const QSize screen = form_->screen()->availableGeometry().size();
     form_->resize(300, 200);
-    QCOMPARE(form_->size(), designed.boundedTo(form_->screen()->availableGeometry().size()));
+    QCOMPARE(form_->size(), designed.boundedTo(screen));
+    if (designed.boundedTo(screen) != designed)
+        return;
     for (const char* button : {"exportButton", "accuracyButton"}) {
         const auto* tool = child<QToolButton>(button);
         QVERIFY2(form_->rect().contains(QRect(tool->mapTo(form_.get(), QPoint()), tool->size())),

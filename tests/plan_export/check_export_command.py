@@ -14,8 +14,9 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from xml.etree import ElementTree
 
-from sheet_measure import length, pdf_drawing, pdf_words, svg_sheet
+from sheet_measure import length, pdf_dashed_lines, pdf_drawing, pdf_words, svg_sheet
 
 PROGRAM, CHECK_DXF = sys.argv[1], sys.argv[2]
 START = (20, 20, 20, 20, 10, 10, 14.14)  # left, right, top, bottom, parts, cross piece
@@ -26,6 +27,22 @@ def ber(left, right, top, bottom, part_left, part_bottom, cross, heading="Grundf
     text = heading.encode("cp1252")
     return struct.pack("<7dBi", left, top, bottom, right, part_left, part_bottom, cross, 1,
                        len(text)) + text
+
+
+def dashed_lines(svg):
+    """The lines of the SVG drawn with a dashed pen, in millimetres: Qt's
+    generator puts them in a group of their own with the view's scale."""
+    ns = "{http://www.w3.org/2000/svg}"
+    lines = []
+    for group in ElementTree.parse(svg).getroot().iter(ns + "g"):
+        if not group.get("stroke-dasharray"):
+            continue
+        factor = float(re.findall(r"[-\d.]+", group.get("transform"))[0])
+        for polyline in group.iter(ns + "polyline"):
+            points = [tuple(float(v) * factor for v in p.split(","))
+                      for p in polyline.get("points").split()]
+            lines.extend((*p, *q) for p, q in zip(points, points[1:]))
+    return lines
 
 
 class ExportCommand(unittest.TestCase):
@@ -68,6 +85,9 @@ class ExportCommand(unittest.TestCase):
 
         lines, boxes = pdf_drawing(pdf)
         self.assertSides(lines, 100.0)
+        # The tape's triangle, thin and dashed: 10 m, 10 m and 14.14 m at 1:200.
+        self.assertEqual(sorted(round(length(line), 1) for line in pdf_dashed_lines(pdf)),
+                         [50.0, 50.0, 70.7])
         # Four fields of 12.5 mm, black and white in turn, 2.5 mm high.
         fields = [box for box in boxes if abs(box[3] - 2.5) < 1e-6]
         self.assertEqual([box[4] for box in fields], [0.0, 1.0, 0.0, 1.0])
@@ -94,6 +114,9 @@ class ExportCommand(unittest.TestCase):
         self.assertEqual((width, height, view_box), ("210mm", "297mm", "0 0 210 297"))
         self.assertSides(lines, 100.0)
         self.assertIn("Maßstab 1:200", [t[0] for t in texts])
+        # The tape's triangle, thin and dashed: 10 m, 10 m and 14.14 m at 1:200.
+        dashed = dashed_lines(svg)
+        self.assertEqual(sorted(round(length(line), 1) for line in dashed), [50.0, 50.0, 70.7])
 
     def test_dxf_passes_two_readers(self):
         dxf = self.export("plan.dxf")
