@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDataStream>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -36,6 +38,9 @@ public:
         bool accept = true;
         // The answer to the question whether to replace a file.
         QMessageBox::StandardButton replace = QMessageBox::No;
+        // Whether to open the folder from the box that says where the file
+        // went.
+        bool openFolder = false;
     };
 
     explicit ModalWindowAnswerer(Choices choices) : choices_(choices)
@@ -58,6 +63,8 @@ private:
             boxes.append(box->windowTitle() + QStringLiteral(": ") + box->text());
             if (box->standardButtons().testFlag(QMessageBox::Yes))
                 box->button(choices_.replace)->click();
+            else if (choices_.openFolder && box->buttons().size() == 2)
+                box->buttons().constLast()->click();
             else
                 box->done(QMessageBox::Ok);
         } else if (auto* dialog = qobject_cast<app::ExportDialog*>(modal)) {
@@ -106,6 +113,7 @@ private slots:
     void replacingAFileIsAskedFirst_data();
     void replacingAFileIsAskedFirst();
     void proposesTheMeasurementFilesName();
+    void theBoxOpensTheFilesFolder();
 
 private:
     // Runs the command, whose dialog an answerer fills in; the save dialog
@@ -329,6 +337,29 @@ void ExportCommandTest::proposesTheMeasurementFilesName()
     ModalWindowAnswerer answerer({1, 0, 0, 0, true});
     child<QToolButton>("exportButton")->click();
     QCOMPARE(proposed, path(QStringLiteral("Garten Nord.svg")));
+}
+
+// Takes the links the program asks the desktop to open.
+class DesktopStandIn : public QObject {
+    Q_OBJECT
+
+public:
+    DesktopStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~DesktopStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+void ExportCommandTest::theBoxOpensTheFilesFolder()
+{
+    DesktopStandIn desktop;
+    ModalWindowAnswerer answerer({2, 0, 0, 0, true, QMessageBox::No, true});
+    QVERIFY(exportWith("ExportDxfDialog", path(QStringLiteral("plan.dxf"))));
+    QCOMPARE(files(), QStringList{QStringLiteral("plan.dxf")});
+    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(dir_->path())});
 }
 
 QTEST_MAIN(ExportCommandTest)
