@@ -5,13 +5,11 @@
 #include "files/replacement_file.h"
 #include "plan_export/plot_export.h"
 #include "plan_export/sheet_documents.h"
-#include "plan_export/sheet_texts.h"
 #include "sheet/true_scale_sheet.h"
 #include "support/recording_canvas.h"
 #include "support/start_values.h"
 #include "support/temporary_folder.h"
 
-#include <QDate>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -44,7 +42,7 @@ plan_export::PlotExport PrepareStartValues()
     return plan_export::PlotExport::Prepare(
         set.lengths,
         plan_export::PresentationOf(set.showDiagonal, QString::fromStdString(set.heading), ','),
-        settings);
+        settings, {});
 }
 
 // The sheet the export draws, captured by the recording canvas on the PDF
@@ -58,9 +56,7 @@ RecordedPlan RecordSheet(const plan_export::PlotExport& plotExport, const sheet:
             const QPaintDevice& writer = *painter.device();
             RecordingCanvas canvas(writer.logicalDpiY(), MeasureOn(writer));
             const int denominator = plotExport.ScaleDenominator();
-            sheet::DrawTrueScaleSheet(
-                canvas, paper, denominator, plot,
-                plan_export::SheetTextsFor(denominator, QDate::currentDate()));
+            sheet::DrawTrueScaleSheet(canvas, paper, denominator, plot, plotExport.Texts());
             sheet = Prepare(canvas, writer);
         });
     return sheet;

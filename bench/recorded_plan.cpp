@@ -1,5 +1,7 @@
 #include "recorded_plan.h"
 
+#include "painting/painter_canvas.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -39,7 +41,8 @@ RecordedPlan Prepare(const RecordingCanvas& recording, const QPaintDevice& devic
              ColorOf(fill.color)});
     for (const RecordingCanvas::Line& line : recording.Lines())
         plan.lines.push_back(
-            {QLine(line.from.X, line.from.Y, line.to.X, line.to.Y), ColorOf(line.color)});
+            {QLine(line.from.X, line.from.Y, line.to.X, line.to.Y), ColorOf(line.color),
+             line.style});
     for (const RecordingCanvas::Text& text : recording.Texts()) {
         const QFont font = FontOf(text.font);
         const QFontMetrics metrics(font, const_cast<QPaintDevice*>(&device));
@@ -56,8 +59,9 @@ void Replay(QPainter& painter, const RecordedPlan& plan)
 {
     for (const RecordedPlan::Fill& fill : plan.fills)
         painter.fillRect(fill.box, fill.color);
-    QPen pen = painter.pen();
+    const QPen solid = painter.pen();
     for (const RecordedPlan::Line& line : plan.lines) {
+        QPen pen = painting::PainterCanvas::StyledPen(solid, solid.widthF(), line.style);
         pen.setColor(line.color);
         painter.setPen(pen);
         painter.drawLine(line.line);

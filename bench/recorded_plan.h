@@ -25,6 +25,7 @@ struct RecordedPlan {
     struct Line {
         QLine line;
         QColor color;
+        plan::PenStyle style;
     };
     struct Text {
         QFont font;

@@ -333,6 +333,12 @@ void AccuracyWindow::UpdateReport()
     ShowSections(AsHtml(sections));
 }
 
+std::optional<accuracy::AccuracyRequest> AccuracyWindow::AccuracyInputs() const
+{
+    QStringList inputNotes;
+    return ReadRequest(inputNotes);
+}
+
 std::optional<accuracy::AccuracyRequest> AccuracyWindow::ReadRequest(QStringList& inputNotes) const
 {
     accuracy::AccuracyRequest request;

@@ -55,6 +55,9 @@ public:
     // and handling error stay as they are; a damaged block is said above
     // the inputs until the next file comes.
     void TakeFileInputs(const std::optional<files::Supplement>& supplement, bool damaged);
+    // The tape and the checks as set here, with the main window's readings;
+    // nothing while an input is no valid number.
+    std::optional<accuracy::AccuracyRequest> AccuracyInputs() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

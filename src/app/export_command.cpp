@@ -1,10 +1,16 @@
 #include "app/export_command.h"
 
 #include "app/application_error.h"
-#include "app/export_dialog.h"
 #include "controls/file_dialog.h"
 #include "plan_export/plot_export.h"
 #include "print/default_paper.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
 
 #include <optional>
 
@@ -18,6 +24,38 @@ struct FormatDialog {
     const char* name;
     const char* filter;
 };
+
+// The measurement file's name with the format's suffix, in its folder.
+QString NameBeside(const QString& measurementFile, ExportFormat format)
+{
+    const QFileInfo file(measurementFile);
+    return file.dir().filePath(file.completeBaseName() + QLatin1Char('.') +
+                               plan_export::SuffixOf(format));
+}
+
+bool MayReplace(QWidget* window, const QString& name)
+{
+    if (!QFileInfo::exists(name))
+        return true;
+    return QMessageBox::question(
+               window, ExportCommand::tr("Plan exportieren"),
+               ExportCommand::tr("Die Datei „%1“ gibt es schon. Soll sie ersetzt werden?")
+                   .arg(QDir::toNativeSeparators(name)),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void SayWhereItWent(QWidget* window, const QString& name)
+{
+    QMessageBox box(QMessageBox::Information, ExportCommand::tr("Plan exportieren"),
+                    ExportCommand::tr("Der Plan ist gespeichert unter „%1“.")
+                        .arg(QDir::toNativeSeparators(name)),
+                    QMessageBox::Ok, window);
+    QPushButton* openFolder =
+        box.addButton(ExportCommand::tr("&Ordner öffnen"), QMessageBox::ActionRole);
+    box.exec();
+    if (box.clickedButton() == openFolder)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(name).absolutePath()));
+}
 
 } // namespace
 
@@ -37,22 +75,30 @@ ExportCommand::ExportCommand(QObject* parent) : QObject(parent)
     }
 }
 
-void ExportCommand::Execute(QWidget* window, const geometry::Measurements& lengths,
-                            const plan::PlanContent& presentation)
+void ExportCommand::Execute(QWidget* window, const ExportSubject& subject,
+                            plan_export::PlaceAndDate& placeAndDate,
+                            const QString& measurementFile)
 {
-    ExportDialog dialog(print::DefaultPrinterPaper(), window);
-    if (dialog.exec() != QDialog::Accepted)
+    ExportDialog dialog(subject, placeAndDate, print::DefaultPrinterPaper(), window);
+    const int answer = dialog.exec();
+    placeAndDate = dialog.PlaceAndDate();
+    if (answer != QDialog::Accepted)
         return;
-    const plan_export::ExportSettings settings = dialog.Settings();
+    const plan_export::PlotExport& plotExport = *dialog.Prepared();
+    const ExportFormat format = plotExport.Settings().format;
+    controls::FileDialog* saveDialog = saveDialogs_.at(format);
+    if (saveDialog->fileName().isEmpty() && !measurementFile.isEmpty())
+        saveDialog->setFileName(NameBeside(measurementFile, format));
+    const std::optional<QString> name = saveDialog->execute(window);
+    if (!name || !MayReplace(window, *name))
+        return;
     try {
-        const plan_export::PlotExport plotExport =
-            plan_export::PlotExport::Prepare(lengths, presentation, settings);
-        const std::optional<QString> name = saveDialogs_.at(settings.format)->execute(window);
-        if (name)
-            plotExport.WriteTo(*name);
+        plotExport.WriteTo(*name);
     } catch (const plan_export::ExportError& error) {
         ShowFileError(window, error.Message());
+        return;
     }
+    SayWhereItWent(window, *name);
 }
 
 } // namespace app

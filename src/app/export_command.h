@@ -1,7 +1,8 @@
 #pragma once
 
-#include "plan/plan_content.h"
+#include "app/export_dialog.h"
 #include "plan_export/export_format.h"
+#include "plan_export/place_and_date.h"
 
 #include <QObject>
 
@@ -12,15 +13,13 @@ class FileDialog;
 } // namespace controls
 class QWidget;
 
-namespace geometry {
-struct Measurements;
-}
-
 namespace app {
 
 // "Exportieren...": the dialog "Plan exportieren", then the save dialog of
-// the chosen format, then the file. Each format keeps its own save dialog,
-// so each proposes the name last chosen for it.
+// the chosen format, a question before an existing file is replaced, the
+// file, and a box that says where it went. Each format keeps its own save
+// dialog, so each proposes the name last chosen for it; before the first,
+// it proposes the measurement file's name with the format's suffix.
 class ExportCommand : public QObject {
     Q_OBJECT
 
@@ -28,11 +27,14 @@ public:
     explicit ExportCommand(QObject* parent);
 
     // Calculates afresh from the lengths; an impossible set raises the
-    // calculation's error for the window's error box. A plan that does not
-    // fit, or a file that cannot be written, is said in a box of its own,
-    // and nothing is written.
-    void Execute(QWidget* window, const geometry::Measurements& lengths,
-                 const plan::PlanContent& presentation);
+    // calculation's error for the window's error box. A file that cannot be
+    // written is said in a box of its own, and nothing is written. Place and
+    // date of measurement come in as the window holds them and go back as
+    // the dialog left them, also when the export is cancelled after the
+    // dialog. The measurement file is the one last opened or saved, empty
+    // for none.
+    void Execute(QWidget* window, const ExportSubject& subject,
+                 plan_export::PlaceAndDate& placeAndDate, const QString& measurementFile);
 
 private:
     std::map<plan_export::ExportFormat, controls::FileDialog*> saveDialogs_;

@@ -5,6 +5,7 @@
 #include "app/classic_dialog_font.h"
 #include "app/dropped_calculation_file.h"
 #include "app/export_command.h"
+#include "app/measurement_date.h"
 #include "controls/built_in_picture.h"
 #include "controls/file_dialog.h"
 #include "corners/corner_search.h"
@@ -37,6 +38,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 
 #include <algorithm>
@@ -364,8 +366,12 @@ void TMainForm::dropEvent(QDropEvent* event)
 void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!FHeightFitted)
+    if (!FHeightFitted) {
         FitTheHeightAsDesigned();
+        // Any smaller, and the tool bar cuts off its last buttons; a screen
+        // smaller still is the limit instead.
+        setMinimumSize(size().boundedTo(screen()->availableGeometry().size()));
+    }
     FHeightFitted = true;
 }
 
@@ -389,8 +395,9 @@ void TMainForm::changeEvent(QEvent* event)
 void TMainForm::SpeedButton1Click()
 {
     const std::optional<QString> name = OpenDialog1->execute(this);
-    if (name)
-        ReadCalculationFile(*name);
+    if (!name)
+        return;
+    ReadCalculationFile(*name);
 }
 
 void TMainForm::OpenCalculationFile(const QString& name)
@@ -424,8 +431,9 @@ void TMainForm::ReadCalculationFile(const QString& name)
     if (accuracyWindow_ != nullptr || set.supplement || set.supplementDamaged)
         Accuracy().TakeFileInputs(set.supplement, set.supplementDamaged);
     const files::Supplement handOver = set.supplement.value_or(files::Supplement{});
-    place_ = handOver.place;
-    measuredOn_ = handOver.measuredOn;
+    FPlaceAndDate = {QString::fromStdString(handOver.place),
+                     ShownMeasurementDate(handOver.measuredOn)};
+    FCalculationFileName = name;
 }
 
 // Save as. A text that is no number is saved as 0, as every reading of the
@@ -442,19 +450,26 @@ void TMainForm::SpeedButton2Click()
     set.heading = ui->captionEd->text().toStdString();
     set.supplement =
         accuracyWindow_ != nullptr ? accuracyWindow_->FileInputs() : files::Supplement{};
-    set.supplement->place = place_;
-    set.supplement->measuredOn = measuredOn_;
-    if (!files::SaveCalculationFile(LocalFileName(*name), set))
+    set.supplement->place = FPlaceAndDate.place.toStdString();
+    set.supplement->measuredOn = StoredMeasurementDate(FPlaceAndDate.measuredOn);
+    if (!files::SaveCalculationFile(LocalFileName(*name), set)) {
         ShowFileError(this, tr("Konnte Datei nicht anlegen!"));
+        return;
+    }
+    FCalculationFileName = *name;
 }
 
 // Export. Calculates afresh from the inputs as "Berechnen" would, but
 // stores no result and leaves the tabs as they are.
 void TMainForm::exportButtonClick()
 {
-    FExportCommand->Execute(this, ReadMeasurements(),
-                            plan_export::PresentationOf(ui->ShowDiagonal->isChecked(),
-                                                        ui->captionEd->text(), FDecimalSeparator));
+    ExportSubject subject{ReadMeasurements(),
+                          plan_export::PresentationOf(ui->ShowDiagonal->isChecked(),
+                                                      ui->captionEd->text(), FDecimalSeparator),
+                          std::nullopt};
+    if (accuracyWindow_)
+        subject.accuracy = accuracyWindow_->AccuracyInputs();
+    FExportCommand->Execute(this, subject, FPlaceAndDate, FCalculationFileName);
 }
 
 // Which input holds which length of the measurement set.

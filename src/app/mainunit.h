@@ -5,6 +5,7 @@
 #include "geometry/whole_degree_tables.h"
 #include "plan/plan_content.h"
 #include "plan/text_metrics_cache.h"
+#include "plan_export/place_and_date.h"
 
 #include <QMainWindow>
 
@@ -111,12 +112,13 @@ private:
     controls::FileDialog* OpenDialog1 = nullptr;
     controls::FileDialog* SaveDialog1 = nullptr;
     ExportCommand* FExportCommand = nullptr;
+    // Where and when the plot was measured, as the export dialog last left
+    // them; they belong to the measurement set.
+    plan_export::PlaceAndDate FPlaceAndDate;
+    // The calculation file last opened or saved, for the export's name.
+    QString FCalculationFileName;
+    // Made on first use, so that it costs nothing at start.
     AccuracyWindow* accuracyWindow_ = nullptr;
-    // The place and the day of measurement of the file last opened, saved
-    // again with the set: nothing in this window shows them, but the file
-    // keeps them for the exported sheet.
-    std::string place_;
-    std::string measuredOn_;
     char FDecimalSeparator = '.';
 
     double FDiagonal = 0.0;

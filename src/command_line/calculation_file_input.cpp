@@ -6,9 +6,14 @@
 #include "files/read_calculation_set.h"
 #include "geometry/reading.h"
 #include "text/number_text.h"
+#include "wording/list_in_words.h"
+#include "wording/reading_name.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
+
+#include <cmath>
 
 namespace command_line {
 namespace {
@@ -18,6 +23,17 @@ namespace {
 double AsTheInputHoldsIt(double length)
 {
     return text::ParseNumber(text::FormatField(length, '.'), '.');
+}
+
+// A file may hold infinities or NaN, which no tape reads; figures made from
+// them are no result.
+QStringList NotFiniteReadings(const geometry::Measurements& lengths)
+{
+    QStringList names;
+    for (const geometry::Reading reading : geometry::allReadings)
+        if (!std::isfinite(geometry::LengthOf(lengths, reading)))
+            names << wording::ReadingName(reading);
+    return names;
 }
 
 } // namespace
@@ -33,6 +49,14 @@ std::optional<files::CalculationSet> ReadCalculationFile(const QString& name)
     }
     try {
         files::CalculationSet set = files::ReadCalculationSet(*file);
+        if (const QStringList notFinite = NotFiniteReadings(set.lengths); !notFinite.isEmpty()) {
+            PrintMessage(QCoreApplication::translate(
+                             "command_line::ReadCalculationFile",
+                             "Die Datei hält für %1 keine endliche Zahl; daraus ergibt sich "
+                             "kein Ergebnis.")
+                             .arg(wording::ListInWords(notFinite)));
+            return std::nullopt;
+        }
         for (const geometry::Reading reading : geometry::allReadings)
             set.lengths = geometry::WithLength(
                 set.lengths, reading, AsTheInputHoldsIt(geometry::LengthOf(set.lengths, reading)));

@@ -13,7 +13,8 @@ namespace command_line {
 // a mode without a window works on the very set the window would. Only
 // reading, it takes a file the user may read but not write, which the
 // window's Open refuses. Nothing, after the window's message on standard
-// error, when the file cannot be read or ends too early.
+// error, when the file cannot be read or ends too early; nothing, after a
+// sentence naming them, when a reading is infinite or not a number.
 std::optional<files::CalculationSet> ReadCalculationFile(const QString& name);
 
 } // namespace command_line

@@ -1,8 +1,11 @@
 #include "command_line/export_mode.h"
 
+#include "accuracy/set_problem.h"
 #include "command_line/calculation_file_input.h"
 #include "command_line/message_output.h"
 #include "plan_export/plot_export.h"
+#include "report/number_format.h"
+#include "report/problem_text.h"
 #include "sheet/map_scale.h"
 #include "wording/decimal_separator.h"
 #include "wording/list_in_words.h"
@@ -109,11 +112,18 @@ int ExportMode::Run(const QCommandLineParser& parser, const QString& file)
     const std::optional<files::CalculationSet> set = ReadCalculationFile(file);
     if (!set)
         return 1;
+    const char separator = wording::DecimalSeparatorOf(QLocale());
+    // In the words of --report rather than the calculation's bare error.
+    if (const std::optional<accuracy::SetProblem> problem =
+            accuracy::FindCalculationProblem(set->lengths)) {
+        PrintMessage(report::ProblemText(report::NumberFormat(separator)).Of(*problem));
+        return 1;
+    }
     try {
-        const plan::PlanContent presentation =
-            plan_export::PresentationOf(set->showDiagonal, QString::fromStdString(set->heading),
-                                        wording::DecimalSeparatorOf(QLocale()));
-        plan_export::PlotExport::Prepare(set->lengths, presentation, settings).WriteTo(target);
+        const plan::PlanContent presentation = plan_export::PresentationOf(
+            set->showDiagonal, QString::fromStdString(set->heading), separator);
+        plan_export::PlotExport::Prepare(set->lengths, presentation, settings, {})
+            .WriteTo(target);
     } catch (const std::exception& error) {
         // The export's own and the calculation's errors, as the window's
         // boxes word them.

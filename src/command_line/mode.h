@@ -22,8 +22,9 @@ namespace command_line {
 //     mode's selector, mixed with another mode's, or given twice;
 //   - it demands the one calculation file when NeedsFile() says so;
 //   - it creates the application object that Application() asks for;
-//   - it prints the usage on standard error and exits with 2 for every
-//     mistake in the command line, including those CheckOptions() finds.
+//   - it prints what is wrong and where the help is on standard error and
+//     exits with 2 for every mistake in the command line, including those
+//     CheckOptions() finds.
 //
 // A mode is made for every start of the program, also for the window's, so
 // its constructor does no work: no files, no fonts, no application object.

@@ -5,8 +5,10 @@
 #include "command_line/modes.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <cstdio>
@@ -54,6 +56,29 @@ std::unique_ptr<QCoreApplication> MakeApplication(ApplicationKind kind, int& arg
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
+// Qt reaches a desktop through one of these; without any of them it would
+// abort while creating the window's application object.
+bool DisplayNamed()
+{
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+// A painting run asks for the user's runtime folder, which a session without
+// login (root in a terminal, a CI job) lacks, and Qt then warns about the
+// folder it makes up. A folder of the run's own answers it quietly and goes
+// with the run; an existing one is the user's and stays.
+std::unique_ptr<QTemporaryDir> OwnRuntimeFolderIfNone()
+{
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+        return nullptr;
+    auto folder = std::make_unique<QTemporaryDir>();
+    if (!folder->isValid())
+        return nullptr;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder->path()));
+    return folder;
+}
+
 } // namespace
 
 int Start(int& argc, char** argv, const WindowProgram& window)
@@ -63,6 +88,16 @@ int Start(int& argc, char** argv, const WindowProgram& window)
     // A first reading only decides which application object to create; Qt's
     // own texts in it speak German only once that object exists.
     const ApplicationKind kind = KindFor(CommandLine(modes).Parse(arguments));
+    if (kind == ApplicationKind::Window && !DisplayNamed()) {
+        Print(stderr, QStringLiteral("parzello: %1\n")
+                          .arg(QCoreApplication::translate(
+                              "command_line::Start",
+                              "Es gibt keine Anzeige für das Fenster; ohne Fenster rechnet "
+                              "Parzello mit --export oder --report.")));
+        return 1;
+    }
+    const std::unique_ptr<QTemporaryDir> runtimeFolder =
+        kind == ApplicationKind::Painting ? OwnRuntimeFolderIfNone() : nullptr;
     const std::unique_ptr<QCoreApplication> application = MakeApplication(kind, argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Parzello"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PARZELLO_VERSION));
@@ -91,7 +126,10 @@ int Start(int& argc, char** argv, const WindowProgram& window)
     case Request::Action::ShowUsageError:
         break;
     }
-    Print(stderr, QStringLiteral("parzello: %1\n\n%2").arg(request.error, commandLine.HelpText()));
+    Print(stderr, QStringLiteral("parzello: %1\n%2\n")
+                      .arg(request.error,
+                           QCoreApplication::translate("command_line::Start",
+                                                       "Mehr dazu: parzello --help")));
     return 2;
 }
 

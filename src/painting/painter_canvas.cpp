@@ -23,7 +23,7 @@ QString ToQString(const std::string& text)
 
 PainterCanvas::PainterCanvas(QPainter& painter, plan::TextMetricsCache& measured)
     : painter_(painter), measured_(measured), dotsPerInchX_(painter.device()->logicalDpiX()),
-      pixelsPerInch_(painter.device()->logicalDpiY())
+      pixelsPerInch_(painter.device()->logicalDpiY()), solidPenWidth_(painter.pen().widthF())
 {
     font_.pixelsPerInch = pixelsPerInch_;
 }
@@ -33,6 +33,25 @@ void PainterCanvas::SetPenColor(plan::Color color)
     QPen pen = painter_.pen();
     pen.setColor(ToQColor(color));
     painter_.setPen(pen);
+}
+
+void PainterCanvas::SetPenStyle(plan::PenStyle style)
+{
+    painter_.setPen(StyledPen(painter_.pen(), solidPenWidth_, style));
+}
+
+QPen PainterCanvas::StyledPen(QPen pen, double solidWidth, plan::PenStyle style)
+{
+    if (style == plan::PenStyle::ThinDashed) {
+        pen.setWidthF(solidWidth / 2);
+        // In pen widths: dashes eight wide with gaps of four, plainly a
+        // dashed line at any width a sheet or screen uses.
+        pen.setDashPattern({8, 4});
+    } else {
+        pen.setWidthF(solidWidth);
+        pen.setStyle(Qt::SolidLine);
+    }
+    return pen;
 }
 
 void PainterCanvas::MoveTo(int x, int y)

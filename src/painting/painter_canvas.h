@@ -5,6 +5,7 @@
 #include "plan/text_metrics_cache.h"
 
 #include <QFont>
+#include <QPen>
 #include <QPoint>
 
 #include <optional>
@@ -26,6 +27,12 @@ public:
     PainterCanvas(QPainter& painter, plan::TextMetricsCache& measured);
 
     void SetPenColor(plan::Color color) override;
+    // Thin and dashed is half the width of the painter's pen at the start.
+    void SetPenStyle(plan::PenStyle style) override;
+
+    // The pen in that style, from a pen whose solid width is given; for
+    // whatever draws as this canvas does.
+    static QPen StyledPen(QPen pen, double solidWidth, plan::PenStyle style);
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void FillRectangle(int left, int top, int right, int bottom, plan::Color color) override;
@@ -43,6 +50,7 @@ private:
     plan::TextMetricsCache& measured_;
     int dotsPerInchX_;
     int pixelsPerInch_;
+    double solidPenWidth_;
     QPoint penPosition_;
     plan::FontDescription font_;
     // Until a font is assigned, texts are in the painter's own font, which

@@ -7,14 +7,19 @@
 
 namespace plan {
 
+// How the pen draws: solid for what was measured, thin and dashed for what
+// only helped to measure it (the tape's triangle at the corner).
+enum class PenStyle { Solid, ThinDashed };
+
 // What the plan layout draws on: a window area, a printer page or an image,
-// in whole device units. The pen draws solid lines one unit wide; texts are
-// UTF-8.
+// in whole device units. The pen draws solid lines one unit wide until told
+// otherwise; texts are UTF-8.
 class Canvas {
 public:
     virtual ~Canvas() = default;
 
     virtual void SetPenColor(Color color) = 0;
+    virtual void SetPenStyle(PenStyle style) = 0;
     virtual void MoveTo(int x, int y) = 0;
     // Draws from the pen position to (x, y), which becomes the pen position.
     virtual void LineTo(int x, int y) = 0;

@@ -112,16 +112,7 @@ void WriteLabel(Canvas& canvas, const std::string& text, const TPlanPoint& p, co
     canvas.TextOut(x, y, text);
 }
 
-} // namespace
-
-void DrawPlan(const TPlanTarget& target, const geometry::TPlanCorners& corners,
-              const PlanContent& content)
-{
-    WorkingCorners plot(corners);
-    plot.FitInto(target);
-    DrawPlacedPlan(*target.Canvas, plot.Corners(), target.HeadingPos, target.AreaPos, content);
-}
-
+// The plan from corners already placed in device units.
 void DrawPlacedPlan(Canvas& canvas, const geometry::TPlanCorners& deviceCorners, TPoint headingPos,
                     TPoint areaPos, const PlanContent& content)
 {
@@ -161,6 +152,16 @@ void DrawPlacedPlan(Canvas& canvas, const geometry::TPlanCorners& deviceCorners,
     const int angleX = Round(BL.X) + labelGap;
     const int angleY = Round(BL.Y - static_cast<Extended>(canvas.TextHeight(angle))) - labelGap;
     canvas.TextOut(angleX, angleY, angle);
+}
+
+} // namespace
+
+void DrawPlan(const TPlanTarget& target, const geometry::TPlanCorners& corners,
+              const PlanContent& content)
+{
+    WorkingCorners plot(corners);
+    plot.FitInto(target);
+    DrawPlacedPlan(*target.Canvas, plot.Corners(), target.HeadingPos, target.AreaPos, content);
 }
 
 } // namespace plan

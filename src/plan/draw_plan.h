@@ -15,9 +15,4 @@ namespace plan {
 void DrawPlan(const TPlanTarget& target, const geometry::TPlanCorners& corners,
               const PlanContent& content);
 
-// The same plan from corners already placed in device units, for a drawing
-// whose scale is fixed rather than fitted: the true-scale sheet.
-void DrawPlacedPlan(Canvas& canvas, const geometry::TPlanCorners& deviceCorners, TPoint headingPos,
-                    TPoint areaPos, const PlanContent& content);
-
 } // namespace plan

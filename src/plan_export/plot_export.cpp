@@ -13,7 +13,6 @@
 #include "wording/area_line.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QFile>
 
 #include <cstdint>
@@ -64,24 +63,27 @@ plan::PlanContent PresentationOf(bool showDiagonal, const QString& heading, char
 
 ExportError::ExportError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
-PlotExport::PlotExport(ExportSettings settings, sheet::TrueScalePlot plot, int denominator)
-    : settings_(std::move(settings)), plot_(std::move(plot)), denominator_(denominator)
+PlotExport::PlotExport(ExportSettings settings, sheet::TrueScalePlot plot, int denominator,
+                       sheet::SheetTexts texts)
+    : settings_(std::move(settings)), plot_(std::move(plot)), denominator_(denominator),
+      texts_(std::move(texts))
 {
 }
 
 PlotExport PlotExport::Prepare(const geometry::Measurements& lengths,
                                const plan::PlanContent& presentation,
-                               const ExportSettings& settings)
+                               const ExportSettings& settings, const SheetDetails& details)
 {
     sheet::TrueScalePlot plot = sheet::CalculateTrueScalePlot(lengths, presentation);
     plot.content.areaLine = wording::AreaLine(plot.area, presentation.decimalSeparator);
     const int denominator = settings.format == ExportFormat::Dxf ? 0 : ChosenScale(plot, settings);
-    return PlotExport(settings, std::move(plot), denominator);
+    sheet::SheetTexts texts = SheetTextsFor(denominator, plot, details);
+    return PlotExport(settings, std::move(plot), denominator, std::move(texts));
 }
 
 QByteArray PlotExport::Contents() const
 {
-    const sheet::SheetTexts texts = SheetTextsFor(denominator_, QDate::currentDate());
+    const sheet::SheetTexts& texts = texts_;
     switch (settings_.format) {
     case ExportFormat::Svg:
         return SvgOfSheet(settings_.paper, denominator_, plot_, texts);

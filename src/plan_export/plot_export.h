@@ -3,8 +3,10 @@
 #include "geometry/measurements.h"
 #include "plan/plan_content.h"
 #include "plan_export/export_format.h"
+#include "plan_export/sheet_details.h"
 #include "sheet/paper.h"
 #include "sheet/true_scale_plot.h"
+#include "sheet/true_scale_sheet.h"
 
 #include <QString>
 
@@ -43,26 +45,31 @@ public:
     // scale or, for "automatisch", at any scale of the series.
     static PlotExport Prepare(const geometry::Measurements& lengths,
                               const plan::PlanContent& presentation,
-                              const ExportSettings& settings);
+                              const ExportSettings& settings, const SheetDetails& details);
 
     // Writes the file beside the target and puts it in place only once it
     // is complete, so nothing partial is ever left. Throws ExportError
     // ("Konnte Datei nicht anlegen!") when the target cannot be written.
     void WriteTo(const QString& target) const;
 
+    const ExportSettings& Settings() const { return settings_; }
     // The N of the scale 1:N; 0 for DXF, which is drawn in metres.
     int ScaleDenominator() const { return denominator_; }
     // The plot as the sheet draws it, its area line worded.
     const sheet::TrueScalePlot& Plot() const { return plot_; }
+    // The sheet's texts in German, for PDF and SVG and their preview.
+    const sheet::SheetTexts& Texts() const { return texts_; }
 
 private:
-    PlotExport(ExportSettings settings, sheet::TrueScalePlot plot, int denominator);
+    PlotExport(ExportSettings settings, sheet::TrueScalePlot plot, int denominator,
+               sheet::SheetTexts texts);
 
     QByteArray Contents() const;
 
     ExportSettings settings_;
     sheet::TrueScalePlot plot_;
     int denominator_ = 0;
+    sheet::SheetTexts texts_;
 };
 
 } // namespace plan_export

@@ -24,9 +24,10 @@ public:
     // The lines for one check; the measured value is the one given, for the
     // case where nothing could be predicted.
     QStringList Lines(const accuracy::CheckOutcome& check, double measured) const;
+    // Whether a check fits, in the words of its lines.
+    static QString Verdict(accuracy::CheckVerdict verdict);
 
 private:
-    static QString Verdict(accuracy::CheckVerdict verdict);
     QString Comparison(const accuracy::CheckComparison& comparison) const;
     QStringList Blunders(const accuracy::BlunderSearch& search) const;
     QString Suspect(const accuracy::Suspect& suspect) const;

@@ -13,9 +13,8 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 
 SheetBox PlotRoomOf(SheetExtent sheet)
 {
-    const int top = sheetMargin + sheetHeaderHeight;
-    return {sheetMargin, top, sheet.width - 2 * sheetMargin,
-            sheet.height - top - sheetFooterHeight - sheetMargin};
+    return {sheetMargin, sheetMargin, sheet.width - 2 * sheetMargin,
+            sheet.height - 2 * sheetMargin - sheetFooterHeight};
 }
 
 SheetBox FooterOf(SheetExtent sheet)

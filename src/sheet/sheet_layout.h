@@ -16,18 +16,17 @@ struct SheetBox {
 };
 
 // The sheet's parts, in sheet units: a margin all round that printers can
-// reach, the heading and the area line at the top, the scale and the table
-// of lengths at the bottom, and the plot in the room between.
+// reach, the plot in the room at the top, and below it the title block and
+// the table of figures, room for sixteen rows.
 constexpr int sheetMargin = 15 * sheetUnitsPerMillimetre;
-constexpr int sheetHeaderHeight = 20 * sheetUnitsPerMillimetre;
-constexpr int sheetFooterHeight = 40 * sheetUnitsPerMillimetre;
+constexpr int sheetFooterHeight = 64 * sheetUnitsPerMillimetre;
 // Kept free inside the plot's room on every side for the labels that stand
 // beside the outline.
 constexpr int labelAllowance = 10 * sheetUnitsPerMillimetre;
 
 // Where the plot and its labels go.
 SheetBox PlotRoomOf(SheetExtent sheet);
-// Where the scale, the note and the table go.
+// Where the title block and the table go.
 SheetBox FooterOf(SheetExtent sheet);
 
 // The plot's extent in metres: its corners' least X and Y and how far they

@@ -1,34 +1,58 @@
 #include "sheet/true_scale_sheet.h"
 
-#include "geometry/reading.h"
-#include "plan/draw_plan.h"
-#include "plan/length_text.h"
 #include "sheet/scale_bar.h"
 #include "sheet/sheet_layout.h"
+#include "sheet/sheet_plot.h"
 
 namespace sheet {
 namespace {
 
 constexpr int mm = sheetUnitsPerMillimetre;
-constexpr int textPoints = 10;
-constexpr int areaLineTop = 9 * mm;
-constexpr int scaleBarTop = 7 * mm;
-constexpr int printNoteTop = 18 * mm;
-constexpr int dateTop = 24 * mm;
-constexpr int tableRowHeight = 5 * mm;
+constexpr int headingPoints = 14;
+constexpr int textPoints = 9;
+constexpr int headingHeight = 7 * mm;
+constexpr int lineHeight = 4 * mm;
+// The bar with the numbers below it.
+constexpr int scaleBarRoom = 8 * mm;
+// The title block's share of the footer's width; the table takes the rest.
+constexpr int titleBlockPercent = 45;
 constexpr int columnGap = 5 * mm;
 
-// The seven lengths with their captions, values flush right.
-void DrawLengthTable(plan::Canvas& canvas, SheetBox box, const TrueScalePlot& plot,
-                     const SheetTexts& texts)
+// Writes the lines of the title block from the top down.
+class TitleBlock {
+public:
+    TitleBlock(plan::Canvas& canvas, int left, int top) : canvas_(canvas), left_(left), top_(top)
+    {
+    }
+
+    void Line(const std::string& text, int height = lineHeight)
+    {
+        canvas_.TextOut(left_, top_, text);
+        top_ += height;
+    }
+
+    void ScaleBar(int denominator)
+    {
+        DrawScaleBar(canvas_, {left_, top_}, denominator);
+        canvas_.SetFontSize(textPoints);
+        top_ += scaleBarRoom;
+    }
+
+private:
+    plan::Canvas& canvas_;
+    int left_;
+    int top_;
+};
+
+// Captions flush left, values flush right, one row after another.
+void DrawTable(plan::Canvas& canvas, SheetBox box, const std::vector<CaptionedValue>& rows)
 {
     const int right = box.left + box.width;
-    for (std::size_t row = 0; row < geometry::allReadings.size(); ++row) {
-        const int top = box.top + static_cast<int>(row) * tableRowHeight;
-        const std::string value = plan::LengthText(
-            geometry::LengthOf(plot.lengths, geometry::allReadings[row]), plot.content);
-        canvas.TextOut(box.left, top, texts.captions[row]);
-        canvas.TextOut(right - canvas.TextWidth(value), top, value);
+    int top = box.top;
+    for (const CaptionedValue& row : rows) {
+        canvas.TextOut(box.left, top, row.caption);
+        canvas.TextOut(right - canvas.TextWidth(row.value), top, row.value);
+        top += lineHeight;
     }
 }
 
@@ -38,22 +62,30 @@ void DrawTrueScaleSheet(plan::Canvas& canvas, const Paper& paper, int denominato
                         const TrueScalePlot& plot, const SheetTexts& texts)
 {
     const SheetExtent sheet = ExtentOf(paper);
-    const plan::TPoint heading{sheetMargin, sheetMargin};
-    const plan::TPoint areaLine{sheetMargin, sheetMargin + areaLineTop};
-    plan::DrawPlacedPlan(canvas, PlacedOnSheet(plot.corners, PlotRoomOf(sheet), denominator),
-                         heading, areaLine, plot.content);
+    DrawSheetPlot(canvas, plot, PlotRoomOf(sheet), denominator);
 
     const SheetBox footer = FooterOf(sheet);
-    const int halfWidth = footer.width / 2;
+    const int titleWidth = footer.width * titleBlockPercent / 100;
+    TitleBlock title(canvas, footer.left, footer.top);
+    canvas.AssignFont(plot.content.labelFont);
+    canvas.SetFontSize(headingPoints);
+    if (!plot.content.heading.empty())
+        title.Line(plot.content.heading, headingHeight);
     canvas.SetFontSize(textPoints);
-    canvas.TextOut(footer.left, footer.top, texts.scale);
-    DrawScaleBar(canvas, {footer.left, footer.top + scaleBarTop}, denominator);
-    canvas.TextOut(footer.left, footer.top + printNoteTop, texts.printNote);
-    canvas.TextOut(footer.left, footer.top + dateTop, texts.date);
-    DrawLengthTable(
-        canvas,
-        {footer.left + halfWidth + columnGap, footer.top, halfWidth - columnGap, footer.height},
-        plot, texts);
+    title.Line(plot.content.areaLine);
+    for (const CaptionedValue& field : texts.fields)
+        if (!field.value.empty())
+            title.Line(field.caption + ": " + field.value);
+    title.Line(texts.scale);
+    title.ScaleBar(denominator);
+    title.Line(texts.northNote);
+    title.Line(texts.madeOn);
+    title.Line(texts.printNote);
+
+    DrawTable(canvas,
+              {footer.left + titleWidth + columnGap, footer.top,
+               footer.width - titleWidth - columnGap, footer.height},
+              texts.table);
 }
 
 } // namespace sheet

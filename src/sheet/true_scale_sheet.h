@@ -4,27 +4,39 @@
 #include "sheet/paper.h"
 #include "sheet/true_scale_plot.h"
 
-#include <array>
 #include <string>
+#include <vector>
 
 namespace sheet {
 
-// The sheet's own texts, in the words of the caller's language.
-struct SheetTexts {
-    std::string scale;     // the ratio, "Maßstab 1:200"
-    std::string printNote; // how to print the sheet so that it stays true
-    std::string date;
-    // The captions of the seven lengths, in the order of
-    // geometry::allReadings.
-    std::array<std::string, 7> captions;
+// A caption with its value, as a line of the title block or a row of the
+// table writes them.
+struct CaptionedValue {
+    std::string caption;
+    std::string value;
 };
 
-// Draws one sheet of the paper in sheet units: the heading and the area line
-// at the top, the plot at 1:N centred in its room with the labels of the
-// screen plan, and at the bottom the ratio, the scale bar, the note on
-// printing, the date and the table of the seven lengths. The corners are the
-// exact ones; whether they fit at that scale is the caller's question
-// (FitsAt). The caller has made the brush white.
+// The sheet's own texts, in the words of the caller's language.
+struct SheetTexts {
+    // Where, by whom and when it was measured; a field without a value is
+    // left out, caption and all.
+    std::vector<CaptionedValue> fields;
+    std::string scale;       // the ratio, "Maßstab 1:200"
+    std::string northNote;   // that the drawing is not turned to north
+    std::string madeOn;      // the day the sheet was made, not measured
+    std::string printNote;   // how to print the sheet so that it stays true
+    // The figures, one row each, in the order given: the lengths as
+    // measured, the angle, the diagonal, the area and what else the caller
+    // has to say about them.
+    std::vector<CaptionedValue> table;
+};
+
+// Draws one sheet of the paper in sheet units: the plot at 1:N centred in
+// its room with its labels (DrawSheetPlot), and below it the title block
+// (heading, area line, the fields, the ratio with the scale bar and the
+// notes) beside the table of figures. The corners are the exact ones;
+// whether they fit at that scale is the caller's question (FitsAt). The
+// caller has made the brush white.
 void DrawTrueScaleSheet(plan::Canvas& canvas, const Paper& paper, int denominator,
                         const TrueScalePlot& plot, const SheetTexts& texts);
 

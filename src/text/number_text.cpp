@@ -111,6 +111,23 @@ std::string FormatGeneral(double value, char decimalSeparator)
     return text;
 }
 
+std::string FormatAtLeastTwoDecimals(double value, char decimalSeparator)
+{
+    constexpr std::size_t leastDecimals = 2;
+    std::string text = FormatGeneral(value, decimalSeparator);
+    if (!std::isfinite(value) || text.find('E') != std::string::npos)
+        return text;
+    std::size_t separator = text.find(decimalSeparator);
+    if (separator == std::string::npos) {
+        separator = text.size();
+        text += decimalSeparator;
+    }
+    const std::size_t decimals = text.size() - separator - 1;
+    if (decimals < leastDecimals)
+        text.append(leastDecimals - decimals, '0');
+    return text;
+}
+
 std::string FormatField(double value, char decimalSeparator)
 {
     if (!std::isfinite(value))

@@ -14,6 +14,12 @@ namespace text {
 // the separator, the rest and "E" with the exponent ("1E15", "1,5E-5").
 std::string FormatGeneral(double value, char decimalSeparator);
 
+// A measured length as a sheet for others states it: the general form with
+// at least two decimals, so that a reading to the centimetre shows its
+// trailing zero and a finer one keeps its digits ("19,70", "19,705", "5,00").
+// Scientific forms stay as the general form writes them.
+std::string FormatAtLeastTwoDecimals(double value, char decimalSeparator);
+
 // The form of a value put into an input field: two decimals, half away from
 // zero ("20,00", "14,14"). Halves are judged on the value's 15 significant
 // digits, so a typed 1,005 shows as 1,01 even though its binary value lies

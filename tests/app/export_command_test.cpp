@@ -7,16 +7,20 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDataStream>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -32,6 +36,11 @@ public:
         int orientation = 0;
         int scale = 0;
         bool accept = true;
+        // The answer to the question whether to replace a file.
+        QMessageBox::StandardButton replace = QMessageBox::No;
+        // Whether to open the folder from the box that says where the file
+        // went.
+        bool openFolder = false;
     };
 
     explicit ModalWindowAnswerer(Choices choices) : choices_(choices)
@@ -52,7 +61,12 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxes.append(box->windowTitle() + QStringLiteral(": ") + box->text());
-            box->done(QMessageBox::Ok);
+            if (box->standardButtons().testFlag(QMessageBox::Yes))
+                box->button(choices_.replace)->click();
+            else if (choices_.openFolder && box->buttons().size() == 2)
+                box->buttons().constLast()->click();
+            else
+                box->done(QMessageBox::Ok);
         } else if (auto* dialog = qobject_cast<app::ExportDialog*>(modal)) {
             ++dialogsSeen;
             ChildOf<QComboBox>(*dialog, "FormatBox")->setCurrentIndex(choices_.format);
@@ -61,7 +75,17 @@ private:
             ChildOf<QComboBox>(*dialog, "ScaleBox")->setCurrentIndex(choices_.scale);
             paperAndScaleEnabled = ChildOf<QComboBox>(*dialog, "PaperBox")->isEnabled() &&
                                    ChildOf<QComboBox>(*dialog, "ScaleBox")->isEnabled();
-            choices_.accept ? dialog->accept() : dialog->reject();
+            if (!choices_.accept) {
+                dialog->reject();
+                return;
+            }
+            dialog->accept();
+            // A plan that does not fit keeps the dialog open, saying why.
+            if (dialog->isVisible()) {
+                boxes.append(QStringLiteral("Dialog: ") +
+                             ChildOf<QLabel>(*dialog, "FitLabel")->text());
+                dialog->reject();
+            }
         } else if (modal) {
             modal->close();
         }
@@ -75,6 +99,7 @@ class ExportCommandTest : public MainFormFixture {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -85,6 +110,10 @@ private slots:
     void failuresSayWhyAndWriteNothing_data();
     void failuresSayWhyAndWriteNothing();
     void cancellingWritesNothing();
+    void replacingAFileIsAskedFirst_data();
+    void replacingAFileIsAskedFirst();
+    void proposesTheMeasurementFilesName();
+    void theBoxOpensTheFilesFolder();
 
 private:
     // Runs the command, whose dialog an answerer fills in; the save dialog
@@ -94,10 +123,19 @@ private:
     QStringList files() const { return QDir(dir_->path()).entryList(QDir::Files); }
 
     std::unique_ptr<QTemporaryDir> dir_;
+    QTemporaryDir settingsFolder_;
 };
+
+// What the dialog remembers goes to a folder of the test's own.
+void ExportCommandTest::initTestCase()
+{
+    QVERIFY(settingsFolder_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
+}
 
 void ExportCommandTest::init()
 {
+    QSettings(QStringLiteral("Parzello"), QStringLiteral("Parzello")).clear();
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     form_ = ShowMainForm();
@@ -161,7 +199,10 @@ void ExportCommandTest::exportsEachFormatAndLeavesTheWindowAsItWas()
     ModalWindowAnswerer answerer({format, 1, 0, 2, true});
     QVERIFY(exportWith(saveDialog.toLatin1().constData(), path(name)));
 
-    QCOMPARE(answerer.boxes, QStringList());
+    // Afterwards a box says where the file went.
+    QCOMPARE(answerer.boxes, QStringList{QStringLiteral("Plan exportieren: Der Plan ist "
+                                                        "gespeichert unter „%1“.")
+                                             .arg(path(name))});
     QCOMPARE(files(), QStringList{name});
     QFile file(path(name));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -197,13 +238,15 @@ void ExportCommandTest::failuresSayWhyAndWriteNothing_data()
     // The calculation's own error box, as "Berechnen" shows it.
     QTest::newRow("impossible set") << "QuerEd" << 25.0 << 0 << "plan.pdf" << false
                                     << "Parzello: Invalid floating point operation.";
+    // Said in the dialog, which stays open.
     QTest::newRow("too large for any scale")
         << "linksed" << 2000.0 << 0 << "plan.pdf" << false
-        << "Fehler: Der Plan passt selbst im Maßstab 1:5000 nicht auf das gewählte Papier.";
+        << "Dialog: Der Plan passt selbst im Maßstab 1:5000 nicht auf dieses Papier. Bitte ein "
+           "größeres Papier oder die andere Ausrichtung wählen.";
     QTest::newRow("too large at 1:50")
         << "QuerEd" << 14.14 << 1 << "plan.pdf" << false
-        << "Fehler: Der Plan passt im Maßstab 1:50 nicht auf das gewählte Papier. Bitte einen "
-           "kleineren Maßstab oder ein größeres Papier wählen.";
+        << "Dialog: Im Maßstab 1:50 passt der Plan nicht auf dieses Papier; der größte Maßstab, "
+           "in dem er passt, ist 1:200.";
     QTest::newRow("folder that does not exist") << "QuerEd" << 14.14 << 0 << "nowhere/plan.pdf"
                                                 << true << "Fehler: Konnte Datei nicht anlegen!";
 }
@@ -235,6 +278,88 @@ void ExportCommandTest::cancellingWritesNothing()
     QVERIFY(!exportWith("ExportPdfDialog", path(QStringLiteral("plan.pdf"))));
     QCOMPARE(answerer.dialogsSeen, 1);
     QCOMPARE(files(), QStringList());
+}
+
+void ExportCommandTest::replacingAFileIsAskedFirst_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("kept") << false;
+    QTest::newRow("replaced") << true;
+}
+
+void ExportCommandTest::replacingAFileIsAskedFirst()
+{
+    QFETCH(bool, replace);
+    const QString target = path(QStringLiteral("plan.pdf"));
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    ModalWindowAnswerer answerer(
+        {0, 0, 0, 0, true, replace ? QMessageBox::Yes : QMessageBox::No});
+    QVERIFY(exportWith("ExportPdfDialog", target));
+    QVERIFY(!answerer.boxes.isEmpty());
+    QCOMPARE(answerer.boxes.front(),
+             QStringLiteral("Plan exportieren: Die Datei „%1“ gibt es schon. Soll sie ersetzt "
+                            "werden?")
+                 .arg(target));
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(5), replace ? QByteArray("%PDF-") : QByteArray("old"));
+    QCOMPARE(answerer.boxes.size(), replace ? 2 : 1);
+}
+
+void ExportCommandTest::proposesTheMeasurementFilesName()
+{
+    const QString measurements = path(QStringLiteral("Garten Nord.ber"));
+    {
+        // The start values without a heading: seven lengths, the switch and
+        // a heading of no bytes, little-endian.
+        QFile file(measurements);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        out.setByteOrder(QDataStream::LittleEndian);
+        for (const double length : {20.0, 20.0, 20.0, 20.0, 10.0, 10.0, 14.14})
+            out << length;
+        out << quint8{1} << qint32{0};
+    }
+    {
+        ModalWindowAnswerer answerer({});
+        form_->OpenCalculationFile(measurements);
+        QCOMPARE(answerer.boxes, QStringList());
+    }
+    QString proposed;
+    child<controls::FileDialog>("ExportSvgDialog")->setChooser([&proposed](const QString& name) {
+        proposed = name;
+        return std::optional<QString>();
+    });
+    ModalWindowAnswerer answerer({1, 0, 0, 0, true});
+    child<QToolButton>("exportButton")->click();
+    QCOMPARE(proposed, path(QStringLiteral("Garten Nord.svg")));
+}
+
+// Takes the links the program asks the desktop to open.
+class DesktopStandIn : public QObject {
+    Q_OBJECT
+
+public:
+    DesktopStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~DesktopStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+void ExportCommandTest::theBoxOpensTheFilesFolder()
+{
+    DesktopStandIn desktop;
+    ModalWindowAnswerer answerer({2, 0, 0, 0, true, QMessageBox::No, true});
+    QVERIFY(exportWith("ExportDxfDialog", path(QStringLiteral("plan.dxf"))));
+    QCOMPARE(files(), QStringList{QStringLiteral("plan.dxf")});
+    QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(dir_->path())});
 }
 
 QTEST_MAIN(ExportCommandTest)

@@ -25,7 +25,7 @@ QByteArray ExportStartValues(plan_export::ExportFormat format, const QString& ta
     plan_export::PlotExport::Prepare(
         start.lengths,
         plan_export::PresentationOf(start.showDiagonal, QString::fromStdString(start.heading), ','),
-        settings)
+        settings, {})
         .WriteTo(target);
     QFile file(target);
     if (!file.open(QIODevice::ReadOnly))

@@ -4,6 +4,8 @@
 #include "support/private_cups_scheduler.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(sheet::Paper)
@@ -17,22 +19,39 @@ public:
     explicit ExportPaperTest(PrivateCupsScheduler& scheduler) : scheduler_(scheduler) {}
 
 private slots:
+    void initTestCase();
     void withoutADefaultPrinterA4();
     void preselectsTheDefaultQueuesPaper_data();
     void preselectsTheDefaultQueuesPaper();
 
 private:
     PrivateCupsScheduler& scheduler_;
+    QTemporaryDir settingsFolder_;
 };
 
 namespace {
 
+// Without a paper remembered from an earlier export.
 sheet::Paper Preselected()
 {
-    return app::ExportDialog(print::DefaultPrinterPaper(), nullptr).Settings().paper;
+    QSettings(QStringLiteral("Parzello"), QStringLiteral("Parzello")).clear();
+    const app::ExportSubject startValues{
+        {20, 20, 20, 20, 10, 10, 14.14},
+        plan_export::PresentationOf(true, QStringLiteral("Grundflächenberechnung"), ','),
+        std::nullopt};
+    return app::ExportDialog(startValues, {}, print::DefaultPrinterPaper(), nullptr)
+        .Settings()
+        .paper;
 }
 
 } // namespace
+
+// What the dialog remembers goes to a folder of the test's own.
+void ExportPaperTest::initTestCase()
+{
+    QVERIFY(settingsFolder_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
+}
 
 void ExportPaperTest::withoutADefaultPrinterA4()
 {

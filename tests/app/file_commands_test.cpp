@@ -297,13 +297,15 @@ void FileCommandsTest::blockOfAFileOpenedFirstReachesTheWindowMadeLater()
     set.supplement.emplace();
     set.supplement->officialArea = 401.5;
     set.supplement->place = "Flurstück 12/3";
+    set.supplement->measuredOn = "2026-05-12";
     QVERIFY(files::SaveCalculationFile(path(QStringLiteral("kept.ber")).toStdString(), set));
     open(QStringLiteral("kept.ber"));
     QVERIFY(form_->findChild<app::AccuracyWindow*>() != nullptr);
     QVERIFY(!form_->findChild<app::AccuracyWindow*>()->isVisible());
 
     QCOMPARE(accuracyChild<QLineEdit>("officialAreaEdit")->text(), QStringLiteral("401,5"));
-    // The place has no input here, but a later Save as keeps it.
+    // Place and date are typed in the export dialog; a later Save as keeps
+    // them as they were.
     saveAs(QStringLiteral("again.ber"));
     QCOMPARE(contentOf(QStringLiteral("again.ber")), contentOf(QStringLiteral("kept.ber")));
     QVERIFY(watcher.boxes().isEmpty());

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -32,6 +34,7 @@ private slots:
     void englishLocaleWritesADecimalPoint();
     void escapeDoesNothing();
     void tabGoesRoundTheResultTabInItsOrder();
+    void cannotBeMadeSmallerThanDesigned();
 };
 
 void MainFormTest::init()
@@ -227,6 +230,23 @@ void MainFormTest::tabGoesRoundTheResultTabInItsOrder()
                                       pages->tabBar(), first};
     QCOMPARE(stops, expected);
     QCOMPARE(pages->currentIndex(), 1);
+}
+
+// At 100 % the designed window fits the offscreen screen; at 200 % the
+// screen, half as large, is the limit.
+void MainFormTest::cannotBeMadeSmallerThanDesigned()
+{
+    const QSize designed = form_->size();
+    const QSize screen = form_->screen()->availableGeometry().size();
+    form_->resize(300, 200);
+    QCOMPARE(form_->size(), designed.boundedTo(screen));
+    if (designed.boundedTo(screen) != designed)
+        return;
+    for (const char* button : {"exportButton", "accuracyButton"}) {
+        const auto* tool = child<QToolButton>(button);
+        QVERIFY2(form_->rect().contains(QRect(tool->mapTo(form_.get(), QPoint()), tool->size())),
+                 button);
+    }
 }
 
 QTEST_MAIN(MainFormTest)

@@ -216,7 +216,16 @@ class ReportCommandLine(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertIn("Fläche: 400,", done.stdout)
 
-    def test_mistakes_in_the_command_line_give_the_usage_and_2(self):
+    def test_readings_that_are_no_finite_numbers_give_no_report(self):
+        for lengths, named in (((20, 20, 20, 20, float("nan"), 10, 14.14), "Teilstück links"),
+                               ((float("-inf"), 20, 20, 20, 10, 10, 14.14), "Seitenlänge links")):
+            with self.subTest(named):
+                done = self.run_parzello("--report", self.file(lengths))
+                self.assertEqual(done.returncode, 1)
+                self.assertEqual(done.stdout, "")
+                self.assertIn("Die Datei hält für %s keine endliche Zahl" % named, done.stderr)
+
+    def test_mistakes_in_the_command_line_say_what_is_wrong_and_2(self):
         plot = self.file()
         for arguments in (["--report", plot, "--tape-class", "IV"],
                           ["--report", plot, "--tolerance", "ein Zentimeter"],
@@ -231,7 +240,9 @@ class ReportCommandLine(unittest.TestCase):
             with self.subTest(arguments=arguments):
                 done = self.run_parzello(*arguments)
                 self.assertEqual(done.returncode, 2, done.stdout)
-                self.assertIn("--report", done.stderr)
+                self.assertEqual(len(done.stderr.splitlines()), 2, done.stderr)
+                self.assertTrue(done.stderr.startswith("parzello: "), done.stderr)
+                self.assertTrue(done.stderr.endswith("Mehr dazu: parzello --help\n"), done.stderr)
                 self.assertEqual(done.stdout, "")
 
 

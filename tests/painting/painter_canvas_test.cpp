@@ -56,6 +56,7 @@ private slots:
     void keptMeasurementsDrawThePlanAsFreshOnes();
     void aSharedCacheMeasuresEachResolutionOnItsOwn();
     void thePaintersOwnFontIsMeasuredAfresh();
+    void thinDashedLinesHaveGapsAndHalfTheWidth();
 };
 
 void PainterCanvasTest::drawsTheOutlineAndLetsLabelsHideTheLinesBeneath()
@@ -214,6 +215,46 @@ void PainterCanvasTest::thePaintersOwnFontIsMeasuredAfresh()
                  painter.fontMetrics().horizontalAdvance(QStringLiteral("20 m")));
         QCOMPARE(canvas.TextHeight("20 m"), painter.fontMetrics().height());
     }
+}
+
+// A pen 4 dots wide: solid, a horizontal line covers 4 rows over its whole
+// length; thin and dashed, 2 rows with gaps of white; solid again, 4.
+void PainterCanvasTest::thinDashedLinesHaveGapsAndHalfTheWidth()
+{
+    QImage image = WhiteImage(400, 60, 96);
+    {
+        QPainter painter(&image);
+        painter.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::FlatCap));
+        plan::TextMetricsCache measured;
+        painting::PainterCanvas canvas(painter, measured);
+        const auto line = [&](int y) {
+            canvas.MoveTo(0, y);
+            canvas.LineTo(400, y);
+        };
+        line(10);
+        canvas.SetPenStyle(plan::PenStyle::ThinDashed);
+        line(30);
+        canvas.SetPenStyle(plan::PenStyle::Solid);
+        line(50);
+    }
+    const auto blackRows = [&](int around) {
+        int rows = 0;
+        for (int y = around - 4; y <= around + 4; ++y)
+            rows += IsBlack(image, 200, y) || IsBlack(image, 204, y) || IsBlack(image, 208, y);
+        return rows;
+    };
+    const auto blackAlong = [&](int y) {
+        int dots = 0;
+        for (int x = 0; x < 400; ++x)
+            dots += IsBlack(image, x, y) || IsBlack(image, x, y - 1);
+        return dots;
+    };
+    QCOMPARE(blackRows(10), 4);
+    QCOMPARE(blackRows(50), 4);
+    QCOMPARE(blackRows(30), 2);
+    QCOMPARE(blackAlong(10), 400);
+    // Dashes of 8 pen widths (16 dots) with gaps of 4 (8 dots): two thirds.
+    QVERIFY2(std::abs(blackAlong(30) - 267) <= 16, qPrintable(QString::number(blackAlong(30))));
 }
 
 QTEST_MAIN(PainterCanvasTest)

@@ -14,8 +14,9 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from xml.etree import ElementTree
 
-from sheet_measure import length, pdf_drawing, pdf_words, svg_sheet
+from sheet_measure import length, pdf_dashed_lines, pdf_drawing, pdf_words, svg_sheet
 
 PROGRAM, CHECK_DXF = sys.argv[1], sys.argv[2]
 START = (20, 20, 20, 20, 10, 10, 14.14)  # left, right, top, bottom, parts, cross piece
@@ -26,6 +27,22 @@ def ber(left, right, top, bottom, part_left, part_bottom, cross, heading="Grundf
     text = heading.encode("cp1252")
     return struct.pack("<7dBi", left, top, bottom, right, part_left, part_bottom, cross, 1,
                        len(text)) + text
+
+
+def dashed_lines(svg):
+    """The lines of the SVG drawn with a dashed pen, in millimetres: Qt's
+    generator puts them in a group of their own with the view's scale."""
+    ns = "{http://www.w3.org/2000/svg}"
+    lines = []
+    for group in ElementTree.parse(svg).getroot().iter(ns + "g"):
+        if not group.get("stroke-dasharray"):
+            continue
+        factor = float(re.findall(r"[-\d.]+", group.get("transform"))[0])
+        for polyline in group.iter(ns + "polyline"):
+            points = [tuple(float(v) * factor for v in p.split(","))
+                      for p in polyline.get("points").split()]
+            lines.extend((*p, *q) for p, q in zip(points, points[1:]))
+    return lines
 
 
 class ExportCommand(unittest.TestCase):
@@ -68,6 +85,9 @@ class ExportCommand(unittest.TestCase):
 
         lines, boxes = pdf_drawing(pdf)
         self.assertSides(lines, 100.0)
+        # The tape's triangle, thin and dashed: 10 m, 10 m and 14.14 m at 1:200.
+        self.assertEqual(sorted(round(length(line), 1) for line in pdf_dashed_lines(pdf)),
+                         [50.0, 50.0, 70.7])
         # Four fields of 12.5 mm, black and white in turn, 2.5 mm high.
         fields = [box for box in boxes if abs(box[3] - 2.5) < 1e-6]
         self.assertEqual([box[4] for box in fields], [0.0, 1.0, 0.0, 1.0])
@@ -94,6 +114,9 @@ class ExportCommand(unittest.TestCase):
         self.assertEqual((width, height, view_box), ("210mm", "297mm", "0 0 210 297"))
         self.assertSides(lines, 100.0)
         self.assertIn("Maßstab 1:200", [t[0] for t in texts])
+        # The tape's triangle, thin and dashed: 10 m, 10 m and 14.14 m at 1:200.
+        dashed = dashed_lines(svg)
+        self.assertEqual(sorted(round(length(line), 1) for line in dashed), [50.0, 50.0, 70.7])
 
     def test_dxf_passes_two_readers(self):
         dxf = self.export("plan.dxf")
@@ -115,13 +138,18 @@ class ExportCommand(unittest.TestCase):
 
     def test_failures_give_their_message_and_no_file(self):
         impossible = self.write("impossible.ber", ber(20, 20, 20, 20, 10, 10, 25))
+        endless = self.write("endless.ber", ber(20, float("inf"), 20, 20, 10, 10, float("nan")))
         huge = self.write("huge.ber", ber(2000, 2000, 2000, 2000, 10, 10, 14.14))
         damaged = self.write("damaged.ber", ber(*START)[:40])
         read_only = self.write("read-only.pdf", b"old")
         os.chmod(read_only, stat.S_IRUSR | stat.S_IRGRP)
         cases = [
             ("an impossible set", ["--export", "out.pdf", impossible],
-             "Invalid floating point operation."),
+             "Das Querstück (25 m) ist länger als die beiden Teilstücke links (10 m) und "
+             "unten (10 m) zusammen (20 m)"),
+            ("readings that are no finite numbers", ["--export", "out.svg", endless],
+             "Die Datei hält für Seitenlänge rechts und Querstück keine endliche Zahl; daraus "
+             "ergibt sich kein Ergebnis."),
             ("a plot too large for any scale", ["--export", "out.pdf", huge],
              "passt selbst im Maßstab 1:5000 nicht auf das gewählte Papier."),
             ("a plot too large at the chosen scale", ["--export", "out.svg", "--scale", "1:50",
@@ -141,12 +169,12 @@ class ExportCommand(unittest.TestCase):
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertIn(message, result.stderr)
                 self.assertEqual(result.stdout, "")
-        self.assertFolderHolds("start.ber", "impossible.ber", "huge.ber", "damaged.ber",
-                               "read-only.pdf")
+        self.assertFolderHolds("start.ber", "impossible.ber", "endless.ber", "huge.ber",
+                               "damaged.ber", "read-only.pdf")
         with open(read_only, "rb") as kept:
             self.assertEqual(kept.read(), b"old")
 
-    def test_mistakes_in_the_command_line_give_the_usage(self):
+    def test_mistakes_in_the_command_line_say_what_is_wrong(self):
         cases = [
             ("an unknown format", ["--export", "out.png", "start.ber"], ".pdf, .svg oder .dxf"),
             ("a scale outside the series", ["--export", "o.pdf", "--scale", "1:300", "start.ber"],
@@ -159,8 +187,9 @@ class ExportCommand(unittest.TestCase):
             with self.subTest(what):
                 result = self.run_export(*arguments)
                 self.assertEqual(result.returncode, 2, result.stderr)
-                self.assertIn(message, result.stderr)
-                self.assertRegex(result.stderr, r"(?m)^Aufruf: ")
+                first, pointer = result.stderr.splitlines()
+                self.assertIn(message, first)
+                self.assertEqual(pointer, "Mehr dazu: parzello --help")
         self.assertFolderHolds("start.ber")
 
 

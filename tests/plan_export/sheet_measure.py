@@ -1,6 +1,7 @@
 """Reads the true-scale sheet back out of the written PDF and SVG files, in
 millimetres on paper: the plot's outline (the first four lines drawn), the
-filled fields of the scale bar, and where the words stand."""
+dashed lines of the tape's triangle, the filled fields of the scale bar, and
+where the words stand."""
 import re
 import subprocess
 import xml.etree.ElementTree as ElementTree
@@ -25,15 +26,31 @@ def pdf_drawing(pdf):
     """The lines and filled boxes of the page as ((x1, y1, x2, y2) ...) and
     ((left, top, width, height, grey) ...) in millimetres from the top-left
     corner of the paper."""
+    lines, boxes, _ = _pdf_paths(pdf)
+    return lines, boxes
+
+
+def pdf_dashed_lines(pdf):
+    """The lines drawn with a dashed pen, in millimetres."""
+    lines, _, dashed = _pdf_paths(pdf)
+    return [line for line, is_dashed in zip(lines, dashed) if is_dashed]
+
+
+def _pdf_paths(pdf):
+    """The lines, the filled boxes, and for each line whether its pen was
+    dashed (a dash array that is not empty)."""
     content = _page_stream(pdf)
     scale, _, _, flip, _, height = (float(v) for v in re.search(
         r"^(\S+) (\S+) (\S+) (\S+) (\S+) (\S+) cm$", content, re.M).groups())
     to_mm = abs(scale) * MM_PER_POINT
-    lines, boxes = [], []
+    lines, boxes, dashed = [], [], []
     fill = 0.0
     start = None
+    dashing = False
     for line in content.splitlines():
         words = line.split()
+        if words[-1:] == ["d"]:
+            dashing = "[]" not in line
         if words[-1:] == ["scn"]:
             fill = float(words[-2])  # black or white: every component alike
         elif words[-1:] == ["m"]:
@@ -41,11 +58,12 @@ def pdf_drawing(pdf):
         elif words[-1:] == ["l"] and start:
             end = (float(words[0]) * to_mm, float(words[1]) * to_mm)
             lines.append((*start, *end))
+            dashed.append(dashing)
             start = end
         elif words[-1:] == ["re"]:
             left, top, width, tall = (float(v) * to_mm for v in words[:4])
             boxes.append((left, top, width, tall, fill))
-    return lines, boxes
+    return lines, boxes, dashed
 
 
 def pdf_words(pdf):

@@ -13,6 +13,11 @@ void RecordingCanvas::SetPenColor(plan::Color color)
     penColor_ = color;
 }
 
+void RecordingCanvas::SetPenStyle(plan::PenStyle style)
+{
+    penStyle_ = style;
+}
+
 void RecordingCanvas::MoveTo(int x, int y)
 {
     penPosition_ = {x, y};
@@ -20,7 +25,7 @@ void RecordingCanvas::MoveTo(int x, int y)
 
 void RecordingCanvas::LineTo(int x, int y)
 {
-    lines_.push_back({penPosition_, {x, y}, penColor_});
+    lines_.push_back({penPosition_, {x, y}, penColor_, penStyle_});
     penPosition_ = {x, y};
 }
 

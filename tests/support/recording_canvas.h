@@ -16,6 +16,7 @@ public:
         plan::TPoint from;
         plan::TPoint to;
         plan::Color color;
+        plan::PenStyle style = plan::PenStyle::Solid;
 
         friend bool operator==(const Line&, const Line&) = default;
     };
@@ -50,6 +51,7 @@ public:
     const std::vector<Text>& Texts() const { return texts_; }
 
     void SetPenColor(plan::Color color) override;
+    void SetPenStyle(plan::PenStyle style) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void FillRectangle(int left, int top, int right, int bottom, plan::Color color) override;
@@ -63,6 +65,7 @@ private:
     int pixelsPerInch_;
     TextMeasure measure_;
     plan::Color penColor_;
+    plan::PenStyle penStyle_ = plan::PenStyle::Solid;
     plan::TPoint penPosition_;
     plan::FontDescription font_;
     std::vector<Line> lines_;

@@ -68,6 +68,25 @@ TEST(FormatField, TwoDecimalsRoundedHalfAwayFromZero)
     }
 }
 
+TEST(FormatAtLeastTwoDecimals, KeepsEveryDigitAndPadsToTwo)
+{
+    const TextCase cases[] = {
+        {19.7, "19,70", "19.70"},
+        {19.705, "19,705", "19.705"},
+        {5.0, "5,00", "5.00"},
+        {28.45, "28,45", "28.45"},
+        {0.0, "0,00", "0.00"},
+        {-3.1, "-3,10", "-3.10"},
+        {0.0001, "0,0001", "0.0001"},
+        {1e15, "1E15", "1E15"},
+        {1.5e-5, "1,5E-5", "1.5E-5"},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(FormatAtLeastTwoDecimals(c.value, ','), c.german) << c.value;
+        EXPECT_EQ(FormatAtLeastTwoDecimals(c.value, '.'), c.english) << c.value;
+    }
+}
+
 TEST(ParseNumber, ReadsTypedNumbersWithTheLocalesSeparator)
 {
     struct Case {

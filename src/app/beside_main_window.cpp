@@ -1,0 +1,32 @@
+#include "app/beside_main_window.h"
+
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace app {
+
+void FitBesideMainWindow(QWidget& window, const QWidget& mainWindow)
+{
+    const QRect screen = mainWindow.screen()->availableGeometry();
+    // The frame the window manager adds, as far as it is known yet.
+    const QSize frame = window.frameGeometry().size() - window.geometry().size();
+    window.resize(window.size().boundedTo(screen.size() - frame));
+    const QSize outer = window.size() + frame;
+
+    const QRect main = mainWindow.frameGeometry();
+    constexpr int gap = 8;
+    const QPoint right(main.right() + gap, main.top());
+    const QPoint left(main.left() - gap - outer.width(), main.top());
+    QPoint place(screen.right() + 1 - outer.width(), main.top());
+    if (screen.contains(QRect(right, outer)))
+        place = right;
+    else if (screen.contains(QRect(left, outer)))
+        place = left;
+    place.setY(std::clamp(place.y(), screen.top(), screen.bottom() + 1 - outer.height()));
+    window.move(place);
+}
+
+} // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace plan_export {
+
+// Where and when the plot was measured, as the user typed them: they belong
+// to the measurement set and travel with it, unlike who measured, which the
+// export remembers for the user. Empty when not known.
+struct PlaceAndDate {
+    QString place;
+    QString measuredOn;
+
+    friend bool operator==(const PlaceAndDate&, const PlaceAndDate&) = default;
+};
+
+} // namespace plan_export
