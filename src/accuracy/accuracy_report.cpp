@@ -1,5 +1,8 @@
 #include "accuracy/accuracy_report.h"
 
+#include "accuracy/plot_network.h"
+#include "adjustment/data_snooping.h"
+
 namespace accuracy {
 namespace {
 
@@ -8,14 +11,28 @@ CheckOutcome CheckOutcomeOf(const AccuracyRequest& request, CheckDiagonal diagon
     CheckOutcome outcome;
     outcome.diagonal = diagonal;
     auto compared = CompareCheck(request.readings, request.tape, diagonal, measured);
-    if (auto* problem = std::get_if<SetProblem>(&compared)) {
+    if (auto* problem = std::get_if<SetProblem>(&compared))
         outcome.problem = std::move(*problem);
-        return outcome;
-    }
-    outcome.comparison = std::get<CheckComparison>(compared);
-    if (outcome.comparison->verdict == CheckVerdict::DoesNotFit)
-        outcome.blunders = FindBlunders(request.readings, request.tape, diagonal, measured);
+    else
+        outcome.comparison = std::get<CheckComparison>(compared);
     return outcome;
+}
+
+// The adjustment and the finder share one snooping: its first round is the
+// adjustment of every taped length.
+void AdjustAndTest(const AccuracyRequest& request, AccuracyReport& report)
+{
+    const std::optional<PlotNetwork> plot = BuildPlotNetwork(request);
+    if (!plot)
+        return;
+    const adjustment::Snooping snooping = adjustment::SnoopForBlunders(plot->network);
+    const adjustment::AdjustmentOutcome& first = snooping.rounds.front().outcome;
+    if (const auto* failure = std::get_if<adjustment::AdjustmentFailure>(&first)) {
+        report.adjustmentFailure = *failure;
+        return;
+    }
+    report.adjusted = DescribeAdjustedPlot(*plot, std::get<adjustment::AdjustedNetwork>(first));
+    report.misreadings = FindMisreadings(*plot, snooping);
 }
 
 } // namespace
@@ -31,7 +48,8 @@ AccuracyReport AssessAccuracy(const AccuracyRequest& request)
     }
     const PropagatedFigures& figures =
         report.figures.emplace(std::get<PropagatedFigures>(propagated));
-    report.plan = PlanMeasurements(request.readings, request.tape);
+    AdjustAndTest(request, report);
+    report.plan = PlanMeasurements(request);
     report.advice = AdviseOnArea(figures, report.plan);
     if (request.checkTopLeftToBottomRight)
         report.checks.push_back(CheckOutcomeOf(request, CheckDiagonal::TopLeftToBottomRight,
