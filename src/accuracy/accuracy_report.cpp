@@ -1,7 +1,8 @@
 #include "accuracy/accuracy_report.h"
 
-#include "accuracy/plot_network.h"
-#include "adjustment/data_snooping.h"
+#include "accuracy/tested_plot.h"
+
+#include <utility>
 
 namespace accuracy {
 namespace {
@@ -18,23 +19,6 @@ CheckOutcome CheckOutcomeOf(const AccuracyRequest& request, CheckDiagonal diagon
     return outcome;
 }
 
-// The adjustment and the finder share one snooping: its first round is the
-// adjustment of every taped length.
-void AdjustAndTest(const AccuracyRequest& request, AccuracyReport& report)
-{
-    const std::optional<PlotNetwork> plot = BuildPlotNetwork(request);
-    if (!plot)
-        return;
-    const adjustment::Snooping snooping = adjustment::SnoopForBlunders(plot->network);
-    const adjustment::AdjustmentOutcome& first = snooping.rounds.front().outcome;
-    if (const auto* failure = std::get_if<adjustment::AdjustmentFailure>(&first)) {
-        report.adjustmentFailure = *failure;
-        return;
-    }
-    report.adjusted = DescribeAdjustedPlot(*plot, std::get<adjustment::AdjustedNetwork>(first));
-    report.misreadings = FindMisreadings(*plot, snooping);
-}
-
 } // namespace
 
 AccuracyReport AssessAccuracy(const AccuracyRequest& request)
@@ -48,7 +32,10 @@ AccuracyReport AssessAccuracy(const AccuracyRequest& request)
     }
     const PropagatedFigures& figures =
         report.figures.emplace(std::get<PropagatedFigures>(propagated));
-    AdjustAndTest(request, report);
+    TestedPlot tested = AdjustAndTest(request);
+    report.adjusted = std::move(tested.adjusted);
+    report.adjustmentFailure = tested.failure;
+    report.misreadings = std::move(tested.misreadings);
     report.plan = PlanMeasurements(request);
     report.advice = AdviseOnArea(figures, report.plan);
     if (request.checkTopLeftToBottomRight)
