@@ -1,5 +1,6 @@
 #include "accuracy/accuracy_report.h"
 #include "accuracy/check_diagonal.h"
+#include "accuracy/tested_plot.h"
 
 #include "accuracy_fixtures.h"
 
@@ -7,6 +8,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace accuracy {
@@ -115,6 +117,69 @@ TEST(AssessAccuracy, ARepeatThatAgreesFitsAndChecksItsReading)
     ASSERT_TRUE(report.misreadings.has_value());
     ASSERT_EQ(report.misreadings->rounds.size(), 1u);
     EXPECT_EQ(report.misreadings->rounds[0].verdict, FinderVerdict::Consistent);
+}
+
+// A check diagonal of 60 m on a garden whose sides are under 30 m: no plot
+// fits, and the iteration still moves after its last round. The report says
+// so and shows no adjusted figure, but keeps the seven readings' own.
+TEST(AssessAccuracy, SaysWhenTheAdjustmentDoesNotConverge)
+{
+    const AccuracyRequest request{Plot(28.45, 22.35, 19.70, 24.15, 5, 4, 6.30), unknownTape,
+                                  60.0, {}, {}, {}};
+    const AccuracyReport report = AssessAccuracy(request);
+    EXPECT_EQ(report.adjustmentFailure, adjustment::AdjustmentFailure::NotConverged);
+    EXPECT_FALSE(report.adjusted.has_value());
+    EXPECT_FALSE(report.misreadings.has_value());
+    EXPECT_TRUE(report.figures.has_value());
+}
+
+// Readings drawn as the tape model says they scatter (one shared error of
+// the tape, an independent one for each reading), the garden with both
+// diagonals and two repeats: the adjusted area scatters as its uncertainty
+// says, and the global test passes honest readings 95 % of the time.
+TEST(AssessAccuracy, AdjustedAreaScattersAsItsUncertaintySays)
+{
+    const geometry::Measurements garden = Plot(28.45, 22.35, 19.70, 24.15, 5, 4, 6.30);
+    std::vector<TapedLength> lengths(allTapedLengths.begin(), allTapedLengths.end());
+    lengths.push_back(geometry::Reading::Right);
+    lengths.push_back(geometry::Reading::CrossPiece);
+    std::vector<double> truth;
+    for (TapedLength length : lengths) {
+        if (const auto* reading = std::get_if<geometry::Reading>(&length))
+            truth.push_back(geometry::LengthOf(garden, *reading));
+        else
+            truth.push_back(std::get<double>(PredictDiagonal(garden, std::get<CheckDiagonal>(length))));
+    }
+    const double trueArea = Propagated(garden, unknownTape).area.value;
+
+    std::mt19937 random(2201);
+    std::normal_distribution<double> standard;
+    constexpr int samples = 2000;
+    double sumOfSquares = 0.0;
+    double uncertainty = 0.0;
+    int passed = 0;
+    for (int sample = 0; sample < samples; ++sample) {
+        const double shared = standard(random);
+        std::vector<double> read;
+        for (double length : truth) {
+            const ReadingUncertainty u = unknownTape.UncertaintyOf(length);
+            read.push_back(length + u.independent * standard(random) + u.shared * shared);
+        }
+        AccuracyRequest request{garden, unknownTape, read[7], read[8], {}, {}};
+        for (std::size_t i = 0; i < 7; ++i)
+            request.readings = geometry::WithLength(request.readings, geometry::allReadings[i], read[i]);
+        request.repeats = {{lengths[9], read[9]}, {lengths[10], read[10]}};
+        const TestedPlot tested = AdjustAndTest(request);
+        ASSERT_TRUE(tested.adjusted.has_value());
+        const double error = tested.adjusted->area.value - trueArea;
+        sumOfSquares += error * error;
+        uncertainty = tested.adjusted->area.uncertainty;
+        passed += tested.adjusted->global->Passes() ? 1 : 0;
+    }
+    // 2000 samples: the spread to about 1.6 %, the share that passes to
+    // about 0.5 %; both bounds three times that.
+    EXPECT_NEAR(std::sqrt(sumOfSquares / samples), uncertainty, 0.05 * uncertainty);
+    EXPECT_NEAR(static_cast<double>(passed) / samples, 0.95, 0.015);
 }
 
 } // namespace
