@@ -84,7 +84,17 @@ QString AccuracyReportText::ModelExplanation()
               "Standardunsicherheit u; der wahre Wert liegt mit etwa 95 % Wahrscheinlichkeit im "
               "Bereich ± 2u.\n\n"
               "Ein Kontrollmaß passt, wenn es höchstens um das Doppelte der gemeinsamen "
-              "Unsicherheit von Vorhersage und Kontrolle von der Vorhersage abweicht.")
+              "Unsicherheit von Vorhersage und Kontrolle von der Vorhersage abweicht.\n\n"
+              "Mit Kontrolldiagonalen oder wiederholten Maßen gleicht Parzello alle Maße "
+              "gemeinsam aus (nach der Methode der kleinsten Quadrate): Jedes Maß zählt nach "
+              "seiner Unsicherheit mit, und die Fläche wird genauer. Dann prüft es, ob die Maße "
+              "im Rahmen ihrer Unsicherheit zusammenpassen (Globaltest bei 95 %), und jedes "
+              "einzelne Maß (w-Test nach Baarda, verdächtig ab 3,29). Ein Maß, das kein anderes "
+              "kontrolliert, ist „nicht kontrolliert“: Ein Ablesefehler darin fällt nicht auf, "
+              "wie groß er auch ist. Maße, deren Fehler sich gleich auswirken, lassen sich nicht "
+              "unterscheiden; dann nennt Parzello alle und zuerst das, bei dem ein typischer "
+              "Ablesefehler (ein ganzer oder halber Meter, ein Dezimeter, zwei vertauschte "
+              "Ziffern) passt.")
         .arg(wording::TapeClassLimits(accuracy::TapeClass::I, germanSeparator),
              wording::TapeClassLimits(accuracy::TapeClass::II, germanSeparator),
              wording::TapeClassLimits(accuracy::TapeClass::III, germanSeparator));
