@@ -6,12 +6,8 @@
 namespace accuracy {
 namespace {
 
-// ∇̂ as true value minus reading. The w-test's ∇̂ is one linear step from
-// the adjustment that holds the reading; a slip of a metre in a partial
-// length of five bends the plot too far for that step to land within two
-// deviations of the slip. So the figure is taken from the lengths without
-// this one, adjusted to convergence: the reading beside the length the
-// others give it (the w-test's own where they give none). The suspects of
+// ∇̂ as true value minus reading, from the lengths without this one adjusted
+// to convergence (the w-test's own where they give none). The suspects of
 // earlier rounds stay out.
 double EstimatedError(const adjustment::Network& network,
                       std::vector<adjustment::ObservationId> leftOut,

@@ -26,8 +26,13 @@ struct SuspectReading {
     std::size_t observation = 0;
     PlotObservation taped;
     double read = 0.0; // metres
-    // ∇̂, metres, as true value minus reading.
+    // ∇̂, metres, as true value minus reading: the length the other lengths
+    // give it, adjusted without it, minus the reading. (The w-test's own ∇̂
+    // is one linear step from the adjustment that holds the reading; a slip
+    // of a metre in a partial length of five bends the plot too far for that
+    // step to land near the slip.)
     double estimatedError = 0.0;
+    // σ(∇̂) of the w-test.
     double estimatedErrorUncertainty = 0.0;
     // ρ of its w-test with the suspect's; 1 for the suspect.
     double correlation = 0.0;

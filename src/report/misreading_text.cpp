@@ -20,16 +20,14 @@ QString AnyOf(const QStringList& names, const QString& orWord)
 
 QStringList MisreadingText::Lines(const accuracy::MisreadingSearch& search) const
 {
-    QStringList lines;
-    for (std::size_t i = 0; i < search.rounds.size(); ++i) {
-        const accuracy::FinderRound& round = search.rounds[i];
-        if (round.verdict == accuracy::FinderVerdict::Consistent)
-            break;
-        if (i > 0)
-            lines << tr("Auch ohne dieses Maß passen die übrigen nicht zusammen: vermutlich ist "
-                        "mehr als ein Maß falsch.");
-        lines << RoundLines(round);
-    }
+    if (search.rounds.empty() ||
+        search.rounds.front().verdict == accuracy::FinderVerdict::Consistent)
+        return {};
+    QStringList lines = RoundLines(search.rounds.front());
+    if (search.MoreThanOneWrong())
+        lines << tr("Auch ohne dieses Maß passen die übrigen nicht zusammen: vermutlich ist "
+                    "mehr als ein Maß falsch.")
+              << RoundLines(search.rounds[1]);
     return lines;
 }
 
