@@ -1,6 +1,6 @@
 // Any measurements, tape and checks go through what the accuracy window
-// shows: the propagation, the planner, the checks with their blunder search
-// and the official area. Each ends in figures or in a reason, never in NaN,
+// shows: the propagation, the adjustment with its misreading finder, the
+// planner, the checks and the official area. Each ends in figures or in a reason, never in NaN,
 // a crash, a hang or undefined behaviour.
 //
 // An input, all numbers little-endian:
@@ -14,7 +14,6 @@
 // Typed numbers are always finite, so inputs holding others are skipped.
 #include "accuracy/accuracy_report.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -48,17 +47,18 @@ void CheckEstimate(const accuracy::Estimate& e)
           std::isfinite(rounded.expanded));
 }
 
-void CheckBlunders(const geometry::Measurements& m, const accuracy::BlunderSearch& search)
+void CheckAdjustment(const accuracy::AccuracyReport& report)
 {
-    int rank = 1;
-    for (const accuracy::Suspect& s : search.suspects) {
-        Check(s.rank == rank || s.rank == rank + 1);
-        rank = s.rank;
-        const double read = geometry::LengthOf(m, s.reading);
-        Check(s.read == read);
-        Check(s.solution >= std::min(0.0, 2.0 * read) && s.solution <= std::max(0.0, 2.0 * read));
-        Check(std::isfinite(s.changeInU) && std::isfinite(s.distanceInU));
-    }
+    Check(!(report.adjusted && report.adjustmentFailure));
+    if (!report.adjusted)
+        return;
+    for (const accuracy::AdjustedLength& length : report.adjusted->lengths)
+        Check(std::isfinite(length.estimate.value) && std::isfinite(length.estimate.uncertainty));
+    for (const accuracy::TestedObservation& o : report.adjusted->observations)
+        Check(!o.check || (std::isfinite(o.check->w) && std::isfinite(o.check->estimatedError)));
+    Check(report.misreadings.has_value());
+    for (const accuracy::FinderRound& round : report.misreadings->rounds)
+        Check((round.verdict == accuracy::FinderVerdict::Suspect) == !round.group.empty());
 }
 
 } // namespace
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const accuracy::AccuracyReport report = accuracy::AssessAccuracy(request);
     if (report.problem) {
-        Check(!report.figures && report.checks.empty() && report.plan.empty());
+        Check(!report.figures && report.checks.empty() && !report.plan && !report.adjusted);
         for (const geometry::ReadingLength& r : report.problem->readings)
             Check(geometry::LengthOf(request.readings, r.reading) == r.length);
         return 0;
@@ -99,14 +99,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckEstimate(e);
     for (const accuracy::AreaContribution& c : f.contributions)
         Check(c.share >= 0.0 && c.share <= 1.0);
-    for (std::size_t i = 1; i < report.plan.size(); ++i)
-        Check(report.plan[i - 1].areaUncertainty <= report.plan[i].areaUncertainty);
+    if (report.plan)
+        for (const accuracy::PlannedEffort& effort : report.plan->efforts)
+            Check(std::isfinite(effort.areaUncertainty) && effort.areaUncertainty >= 0.0);
     for (const accuracy::CheckOutcome& outcome : report.checks) {
         Check(outcome.comparison.has_value() != outcome.problem.has_value());
         if (outcome.comparison)
             CheckEstimate(outcome.comparison->predicted);
-        if (outcome.blunders)
-            CheckBlunders(request.readings, *outcome.blunders);
     }
+    CheckAdjustment(report);
     return 0;
 }

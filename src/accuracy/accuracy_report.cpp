@@ -1,5 +1,9 @@
 #include "accuracy/accuracy_report.h"
 
+#include "accuracy/tested_plot.h"
+
+#include <utility>
+
 namespace accuracy {
 namespace {
 
@@ -8,13 +12,10 @@ CheckOutcome CheckOutcomeOf(const AccuracyRequest& request, CheckDiagonal diagon
     CheckOutcome outcome;
     outcome.diagonal = diagonal;
     auto compared = CompareCheck(request.readings, request.tape, diagonal, measured);
-    if (auto* problem = std::get_if<SetProblem>(&compared)) {
+    if (auto* problem = std::get_if<SetProblem>(&compared))
         outcome.problem = std::move(*problem);
-        return outcome;
-    }
-    outcome.comparison = std::get<CheckComparison>(compared);
-    if (outcome.comparison->verdict == CheckVerdict::DoesNotFit)
-        outcome.blunders = FindBlunders(request.readings, request.tape, diagonal, measured);
+    else
+        outcome.comparison = std::get<CheckComparison>(compared);
     return outcome;
 }
 
@@ -31,7 +32,11 @@ AccuracyReport AssessAccuracy(const AccuracyRequest& request)
     }
     const PropagatedFigures& figures =
         report.figures.emplace(std::get<PropagatedFigures>(propagated));
-    report.plan = PlanMeasurements(request.readings, request.tape);
+    TestedPlot tested = AdjustAndTest(request);
+    report.adjusted = std::move(tested.adjusted);
+    report.adjustmentFailure = tested.failure;
+    report.misreadings = std::move(tested.misreadings);
+    report.plan = PlanMeasurements(request);
     report.advice = AdviseOnArea(figures, report.plan);
     if (request.checkTopLeftToBottomRight)
         report.checks.push_back(CheckOutcomeOf(request, CheckDiagonal::TopLeftToBottomRight,

@@ -1,15 +1,27 @@
 #include "accuracy/area_advice.h"
 
+
 namespace accuracy {
 
-Advice AdviseOnArea(const PropagatedFigures& figures, const std::vector<PlannedEffort>& plan)
+Advice AdviseOnArea(const PropagatedFigures& figures, const std::optional<MeasurementPlan>& plan)
 {
     if (!figures.contributions.empty() && !figures.contributions.front().reading)
         return {AdviceKind::BetterTapeClass, std::nullopt};
-    if (!plan.empty() && plan.front().kind == EffortKind::DoublePartialLengths)
+    // The plan ranks by what finds misreadings, and puts the diagonals
+    // beside it; the advice on the area is about the seven readings: the one
+    // to repeat, or the corner triangle, whichever leaves the area the
+    // smallest uncertainty.
+    std::optional<PlannedEffort> best;
+    if (plan)
+        for (const PlannedEffort& effort : plan->efforts)
+            if (effort.kind != EffortKind::MeasureDiagonal &&
+                (!effort.length || std::holds_alternative<geometry::Reading>(*effort.length)) &&
+                (!best || effort.areaUncertainty < best->areaUncertainty))
+                best = effort;
+    if (best && best->kind == EffortKind::DoublePartialLengths)
         return {AdviceKind::LongerPartialLengths, std::nullopt};
-    if (!plan.empty())
-        return {AdviceKind::RemeasureReading, plan.front().reading};
+    if (best)
+        return {AdviceKind::RemeasureReading, std::get<geometry::Reading>(*best->length)};
     return {AdviceKind::RemeasureReading,
             figures.contributions.empty() ? std::nullopt : figures.contributions.front().reading};
 }

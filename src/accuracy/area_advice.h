@@ -28,7 +28,8 @@ struct Advice {
 };
 
 // The tape when its shared error is the largest contribution, else the
-// planner's first effort.
-Advice AdviseOnArea(const PropagatedFigures& figures, const std::vector<PlannedEffort>& plan);
+// reading to repeat or the longer corner triangle, whichever of the plan's
+// efforts leaves the area the smallest uncertainty.
+Advice AdviseOnArea(const PropagatedFigures& figures, const std::optional<MeasurementPlan>& plan);
 
 } // namespace accuracy

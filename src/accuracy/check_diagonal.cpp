@@ -1,10 +1,10 @@
 #include "accuracy/check_diagonal.h"
 
+#include "accuracy/plot_corners.h"
 #include "accuracy/plot_sensitivities.h"
 #include "accuracy/plot_shape.h"
 #include "accuracy/uncertainty_propagation.h"
 #include "accuracy/variance_budget.h"
-#include "geometry/exact_corner.h"
 #include "geometry/reading.h"
 
 #include <algorithm>
@@ -51,11 +51,7 @@ std::variant<double, SetProblem> PredictDiagonal(const geometry::Measurements& m
     const PlotShape shape = ShapeOf(m);
     if (diagonal == CheckDiagonal::TopLeftToBottomRight)
         return static_cast<double>(shape.diagonal);
-    const geometry::TPlanPoint topLeft{static_cast<double>(shape.cosine * m.left),
-                                       static_cast<double>(-shape.sine * m.left)};
-    const geometry::TPlanPoint bottomRight{m.bottom, 0.0};
-    const std::optional<geometry::TPlanPoint> topRight =
-        geometry::ExactTopRightCorner(topLeft, bottomRight, m.top, m.right);
+    const std::optional<geometry::TPlanPoint> topRight = CornersOf(m).topRight;
     if (!topRight)
         return shape.diagonal > 0.0L
                    ? MakeProblem(ProblemReason::FlatUpperTriangle, m,

@@ -31,29 +31,61 @@ Eigen::SparseMatrix<double> IndependentNormalMatrix(const DesignMatrix& design,
     return normal;
 }
 
+// The same, dense and whole.
+Eigen::MatrixXd DenseIndependentNormalMatrix(const DesignMatrix& design,
+                                             const StochasticModel& model)
+{
+    Eigen::MatrixXd normal = Eigen::MatrixXd::Zero(design.cols(), design.cols());
+    for (Eigen::Index row = 0; row < design.rows(); ++row) {
+        const double weight = 1.0 / model.IndependentVariances()[row];
+        for (DesignMatrix::InnerIterator j(design, row); j; ++j)
+            for (DesignMatrix::InnerIterator k(design, row); k; ++k)
+                normal(k.col(), j.col()) += j.value() * k.value() * weight;
+    }
+    return normal;
+}
+
+bool PivotsAreClearOfZero(const Eigen::VectorXd& pivots)
+{
+    return pivots.size() == 0 ||
+           pivots.minCoeff() > smallestPivotShare * pivots.cwiseAbs().maxCoeff();
+}
+
 } // namespace
+
+bool NormalEquations::FactorizeSparse(const DesignMatrix& design, const StochasticModel& model,
+                                      std::unique_ptr<Factorization> analysed)
+{
+    const Eigen::SparseMatrix<double> normal = IndependentNormalMatrix(design, model);
+    if (analysed) {
+        factorization_ = std::move(analysed);
+        factorization_->factorize(normal);
+    } else {
+        factorization_ = std::make_unique<Factorization>(normal);
+    }
+    return factorization_->info() == Eigen::Success &&
+           PivotsAreClearOfZero(factorization_->vectorD());
+}
+
+bool NormalEquations::FactorizeDense(const DesignMatrix& design, const StochasticModel& model)
+{
+    dense_.emplace(DenseIndependentNormalMatrix(design, model));
+    return dense_->info() == Eigen::Success && PivotsAreClearOfZero(dense_->vectorD());
+}
 
 std::optional<NormalEquations> NormalEquations::Factorize(const DesignMatrix& design,
                                                           const StochasticModel& model,
                                                           std::unique_ptr<Factorization> analysed)
 {
     NormalEquations equations;
-    const Eigen::SparseMatrix<double> normal = IndependentNormalMatrix(design, model);
-    if (analysed) {
-        equations.factorization_ = std::move(analysed);
-        equations.factorization_->factorize(normal);
-    } else {
-        equations.factorization_ = std::make_unique<Factorization>(normal);
-    }
-    if (equations.factorization_->info() != Eigen::Success)
-        return std::nullopt;
-    const Eigen::VectorXd& pivots = equations.factorization_->vectorD();
-    if (pivots.size() > 0 &&
-        !(pivots.minCoeff() > smallestPivotShare * pivots.cwiseAbs().maxCoeff()))
+    const bool regular = design.cols() <= largestDense
+                             ? equations.FactorizeDense(design, model)
+                             : equations.FactorizeSparse(design, model, std::move(analysed));
+    if (!regular)
         return std::nullopt;
 
     equations.sharedGradient_ = design.transpose() * model.WeightedShared();
-    equations.correctionDirection_ = equations.factorization_->solve(equations.sharedGradient_);
+    equations.correctionDirection_ = equations.SolveIndependent(equations.sharedGradient_);
     // κ = 1 + sᵀD⁻¹s − gᵀN₀⁻¹g is at least 1: gᵀN₀⁻¹g is the part of
     // sᵀD⁻¹s that the unknowns can take up.
     equations.correctionDenominator_ =
@@ -61,9 +93,14 @@ std::optional<NormalEquations> NormalEquations::Factorize(const DesignMatrix& de
     return equations;
 }
 
+Eigen::VectorXd NormalEquations::SolveIndependent(const Eigen::VectorXd& b) const
+{
+    return dense_ ? Eigen::VectorXd(dense_->solve(b)) : Eigen::VectorXd(factorization_->solve(b));
+}
+
 Eigen::VectorXd NormalEquations::Solve(const Eigen::VectorXd& b) const
 {
-    const Eigen::VectorXd withoutShared = factorization_->solve(b);
+    const Eigen::VectorXd withoutShared = SolveIndependent(b);
     return withoutShared + correctionDirection_ * (correctionDirection_.dot(b) /
                                                    correctionDenominator_);
 }
@@ -76,10 +113,16 @@ double NormalEquations::QuadraticFormOfInverse(const DesignMatrix& design, Eigen
         a[it.col()] = it.value();
         alongCorrection += it.value() * correctionDirection_[it.col()];
     }
-    Eigen::VectorXd halfSolved = factorization_->permutationP() * a;
-    factorization_->matrixL().solveInPlace(halfSolved);
-    const double withoutShared =
-        halfSolved.cwiseAbs2().cwiseQuotient(factorization_->vectorD()).sum();
+    double withoutShared = 0.0;
+    if (dense_) {
+        Eigen::VectorXd halfSolved = dense_->transpositionsP() * a;
+        dense_->matrixL().solveInPlace(halfSolved);
+        withoutShared = halfSolved.cwiseAbs2().cwiseQuotient(dense_->vectorD()).sum();
+    } else {
+        Eigen::VectorXd halfSolved = factorization_->permutationP() * a;
+        factorization_->matrixL().solveInPlace(halfSolved);
+        withoutShared = halfSolved.cwiseAbs2().cwiseQuotient(factorization_->vectorD()).sum();
+    }
     return withoutShared + alongCorrection * alongCorrection / correctionDenominator_;
 }
 

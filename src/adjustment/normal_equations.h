@@ -3,6 +3,7 @@
 #include "adjustment/design.h"
 #include "adjustment/stochastic_model.h"
 
+#include <Eigen/Cholesky>
 #include <Eigen/Core>
 #include <Eigen/SparseCholesky>
 
@@ -19,9 +20,16 @@ namespace adjustment {
 // and once more
 //   N⁻¹ = N₀⁻¹ + p·pᵀ/κ,  p = N₀⁻¹·g,  κ = c − gᵀ·p.
 // Only N₀ is factorized (sparse LDLᵀ); the shared error costs one more solve.
+// A small network's N₀ is factorized dense: for a plot of four corners
+// (seven unknowns) the sparse ordering and its bookkeeping cost several
+// times the arithmetic.
 class NormalEquations {
 public:
     using Factorization = Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>;
+    using DenseFactorization = Eigen::LDLT<Eigen::MatrixXd>;
+
+    // Up to this many unknowns, N₀ is dense.
+    static constexpr Eigen::Index largestDense = 24;
 
     // Empty when the observations do not fix the unknowns: N is singular, or
     // so near it that its solution would be noise. `analysed` is the
@@ -31,7 +39,8 @@ public:
     static std::optional<NormalEquations> Factorize(
         const DesignMatrix& design, const StochasticModel& model,
         std::unique_ptr<Factorization> analysed = nullptr);
-    // The factorization, for the next linearization of the same network.
+    // The factorization, for the next linearization of the same network;
+    // empty for a dense one, which has no analysis to keep.
     std::unique_ptr<Factorization> ReleaseFactorization() && { return std::move(factorization_); }
 
     // N⁻¹·b.
@@ -45,8 +54,17 @@ public:
 private:
     NormalEquations() = default;
 
-    // Eigen's factorizations cannot be moved; the pointer can.
+    // N₀⁻¹·b.
+    Eigen::VectorXd SolveIndependent(const Eigen::VectorXd& b) const;
+    // False where N₀ is singular or nearly so.
+    bool FactorizeSparse(const DesignMatrix& design, const StochasticModel& model,
+                         std::unique_ptr<Factorization> analysed);
+    bool FactorizeDense(const DesignMatrix& design, const StochasticModel& model);
+
+    // One of the two: Eigen's sparse factorizations cannot be moved; the
+    // pointer can.
     std::unique_ptr<Factorization> factorization_;
+    std::optional<DenseFactorization> dense_;
     Eigen::VectorXd sharedGradient_;
     Eigen::VectorXd correctionDirection_; // p
     double correctionDenominator_ = 1.0;  // κ

@@ -45,16 +45,16 @@ QString AsHtml(const QList<report::ReportSection>& sections)
     return html;
 }
 
-// The lengths the checks that do not fit point at: the first-ranked suspects
-// of each.
+// The lengths the finder names: the group of each round that has a suspect.
 std::vector<accuracy::TapedLength> SuspectsOf(const accuracy::AccuracyReport& report)
 {
     std::vector<accuracy::TapedLength> suspects;
-    for (const accuracy::CheckOutcome& check : report.checks)
-        if (check.blunders)
-            for (const accuracy::Suspect& suspect : check.blunders->suspects)
-                if (suspect.rank == 1)
-                    suspects.emplace_back(suspect.reading);
+    if (!report.misreadings)
+        return suspects;
+    for (const accuracy::FinderRound& round : report.misreadings->rounds)
+        for (const accuracy::SuspectReading& member : round.group)
+            if (std::ranges::find(suspects, member.taped.length) == suspects.end())
+                suspects.push_back(member.taped.length);
     return suspects;
 }
 

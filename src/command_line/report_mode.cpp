@@ -1,6 +1,7 @@
 #include "command_line/report_mode.h"
 
 #include "accuracy/accuracy_report.h"
+#include "accuracy/plot_network.h"
 #include "command_line/calculation_file_input.h"
 #include "command_line/message_output.h"
 #include "report/accuracy_report_json.h"
@@ -20,6 +21,7 @@ const QString toleranceOption = QStringLiteral("tolerance");
 const QString checkDiagonalOption = QStringLiteral("check-diagonal");
 const QString checkOtherDiagonalOption = QStringLiteral("check-other-diagonal");
 const QString officialAreaOption = QStringLiteral("official-area");
+const QString repeatOption = QStringLiteral("repeat");
 const QString jsonOption = QStringLiteral("json");
 
 char SystemDecimalSeparator()
@@ -46,6 +48,25 @@ std::optional<double> OptionalValue(const QCommandLineParser& parser, const QStr
     return report::ReadDecimal(parser.value(option), SystemDecimalSeparator());
 }
 
+// "right=22,36": a length by its key in the JSON report, and its value.
+std::optional<accuracy::RepeatedReading> RepeatNamed(const QString& text)
+{
+    const qsizetype equals = text.indexOf(QLatin1Char('='));
+    if (equals < 0)
+        return std::nullopt;
+    const QString key = text.left(equals).trimmed();
+    const std::optional<double> metres =
+        report::ReadDecimal(text.mid(equals + 1), SystemDecimalSeparator());
+    if (!metres || !(*metres > 0.0))
+        return std::nullopt;
+    for (accuracy::TapedLength length : accuracy::allTapedLengths) {
+        const std::string_view name = accuracy::KeyOf(length);
+        if (key == QLatin1StringView(name.data(), static_cast<qsizetype>(name.size())))
+            return accuracy::RepeatedReading{length, *metres};
+    }
+    return std::nullopt;
+}
+
 // The accuracy inputs the file keeps, each replaced by its option where one
 // is given.
 accuracy::AccuracyRequest RequestFor(const files::CalculationSet& set,
@@ -66,6 +87,11 @@ accuracy::AccuracyRequest RequestFor(const files::CalculationSet& set,
         parser.isSet(checkOtherDiagonalOption) ? OptionalValue(parser, checkOtherDiagonalOption)
                                                : kept.checkBottomLeftToTopRight;
     request.repeats = kept.repeats;
+    if (parser.isSet(repeatOption)) {
+        request.repeats.clear();
+        for (const QString& repeat : parser.values(repeatOption))
+            request.repeats.push_back(*RepeatNamed(repeat));
+    }
     request.officialArea = parser.isSet(officialAreaOption)
                                ? OptionalValue(parser, officialAreaOption)
                                : kept.officialArea;
@@ -98,6 +124,10 @@ QList<QCommandLineOption> ReportMode::Options() const
         {checkOtherDiagonalOption,
          tr("Gemessene Diagonale von unten links nach oben rechts, in Metern."), tr("Meter")},
         {officialAreaOption, tr("Fläche laut Grundbuch in Quadratmetern."), tr("Quadratmeter")},
+        {repeatOption,
+         tr("Ein weiteres Mal gemessenes Maß, etwa right=22,36 (left, right, top, bottom, "
+            "partLeft, partBottom, crossPiece, diagonal, otherDiagonal); mehrfach möglich."),
+         tr("Maß=Meter")},
         {jsonOption, tr("Gibt den Bericht als ein JSON-Objekt aus.")},
     };
 }
@@ -121,6 +151,10 @@ std::optional<QString> ReportMode::CheckOptions(const QCommandLineParser& parser
         if (!value || *value <= 0.0)
             return tr("--%1 nimmt eine Zahl über 0, nicht „%2“.").arg(option, parser.value(option));
     }
+    for (const QString& repeat : parser.values(repeatOption))
+        if (!RepeatNamed(repeat))
+            return tr("--repeat nimmt ein Maß und eine Zahl über 0 wie right=22,36, nicht „%1“.")
+                .arg(repeat);
     return std::nullopt;
 }
 

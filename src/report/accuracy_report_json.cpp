@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 
+#include <cmath>
 #include <string_view>
 
 namespace report {
@@ -106,14 +107,6 @@ QJsonObject Lengths(const std::vector<geometry::ReadingLength>& readings)
     return lengths;
 }
 
-QJsonArray Names(const std::vector<Reading>& readings)
-{
-    QJsonArray names;
-    for (const Reading reading : readings)
-        names << Key(reading);
-    return names;
-}
-
 QJsonObject Readings(const geometry::Measurements& m)
 {
     QJsonObject readings;
@@ -159,33 +152,145 @@ QJsonObject Advice(const accuracy::Advice& advice)
     return object;
 }
 
-QJsonArray Plan(const std::vector<accuracy::PlannedEffort>& plan)
+QString Key(accuracy::TapedLength length)
 {
-    QJsonArray array;
-    for (const accuracy::PlannedEffort& effort : plan) {
-        QJsonObject object{
-            {QStringLiteral("effort"), effort.kind == accuracy::EffortKind::RepeatReading
-                                           ? QStringLiteral("repeatReading")
-                                           : QStringLiteral("doublePartialLengths")},
-            {QStringLiteral("areaUncertainty"), effort.areaUncertainty}};
-        if (effort.reading)
-            object[QStringLiteral("reading")] = Key(*effort.reading);
-        array << object;
-    }
-    return array;
+    const std::string_view key = accuracy::KeyOf(length);
+    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
 }
 
-QJsonObject Suspect(const accuracy::Suspect& suspect)
+QJsonArray Keys(const std::vector<accuracy::TapedLength>& lengths)
 {
-    QJsonObject object{{QStringLiteral("reading"), Key(suspect.reading)},
-                       {QStringLiteral("read"), suspect.read},
-                       {QStringLiteral("solution"), suspect.solution},
-                       {QStringLiteral("changeInUncertainties"), suspect.changeInU},
-                       {QStringLiteral("rank"), suspect.rank}};
-    if (suspect.misreading)
-        object[QStringLiteral("misreading")] =
-            QJsonObject{{QStringLiteral("kind"), Key(suspect.misreading->kind)},
-                        {QStringLiteral("change"), suspect.misreading->change}};
+    QJsonArray keys;
+    for (accuracy::TapedLength length : lengths)
+        keys << Key(length);
+    return keys;
+}
+
+QJsonObject Detection(const accuracy::Detectability& detectability)
+{
+    QJsonObject object{{QStringLiteral("unchecked"), Keys(detectability.unchecked)},
+                       {QStringLiteral("inseparable"), Keys(detectability.inseparable)}};
+    if (detectability.largestUnnoticed)
+        object[QStringLiteral("largestUnnoticed")] = *detectability.largestUnnoticed;
+    return object;
+}
+
+QString Key(accuracy::EffortKind kind)
+{
+    switch (kind) {
+    case accuracy::EffortKind::MeasureDiagonal:
+        return QStringLiteral("measureDiagonal");
+    case accuracy::EffortKind::RepeatLength:
+        return QStringLiteral("repeatLength");
+    case accuracy::EffortKind::DoublePartialLengths:
+        break;
+    }
+    return QStringLiteral("doublePartialLengths");
+}
+
+QJsonObject Plan(const accuracy::MeasurementPlan& plan)
+{
+    QJsonArray efforts;
+    for (const accuracy::PlannedEffort& effort : plan.efforts) {
+        QJsonObject object{{QStringLiteral("effort"), Key(effort.kind)},
+                           {QStringLiteral("areaUncertainty"), effort.areaUncertainty},
+                           {QStringLiteral("afterwards"), Detection(effort.afterwards)}};
+        if (effort.length)
+            object[QStringLiteral("length")] = Key(*effort.length);
+        efforts << object;
+    }
+    QJsonObject object{{QStringLiteral("areaUncertainty"), plan.areaUncertainty},
+                       {QStringLiteral("today"), Detection(plan.today)},
+                       {QStringLiteral("efforts"), efforts}};
+    if (plan.withBothDiagonals)
+        object[QStringLiteral("withBothDiagonals")] = Detection(*plan.withBothDiagonals);
+    return object;
+}
+
+QJsonObject Observation(const accuracy::TestedObservation& o)
+{
+    QJsonObject object{{QStringLiteral("length"), Key(o.taped.length)},
+                       {QStringLiteral("observed"), o.observed},
+                       {QStringLiteral("adjusted"), o.adjusted},
+                       {QStringLiteral("residual"), o.residual},
+                       {QStringLiteral("redundancyNumber"), o.redundancyNumber},
+                       {QStringLiteral("checked"), o.check.has_value()}};
+    if (o.taped.taping)
+        object[QStringLiteral("taping")] = *o.taped.taping;
+    if (o.check) {
+        object[QStringLiteral("w")] = o.check->w;
+        object[QStringLiteral("estimatedError")] = o.check->estimatedError;
+        object[QStringLiteral("estimatedErrorUncertainty")] = o.check->estimatedErrorUncertainty;
+        object[QStringLiteral("minimalDetectableBias")] = o.check->minimalDetectableBias;
+        object[QStringLiteral("areaEffectOfBias")] = o.check->areaEffectOfBias;
+    }
+    return object;
+}
+
+QString Key(accuracy::FinderVerdict verdict)
+{
+    switch (verdict) {
+    case accuracy::FinderVerdict::Consistent:
+        return QStringLiteral("consistent");
+    case accuracy::FinderVerdict::NobodyToName:
+        return QStringLiteral("nobodyToName");
+    case accuracy::FinderVerdict::Suspect:
+        break;
+    }
+    return QStringLiteral("suspect");
+}
+
+QJsonArray Rounds(const accuracy::MisreadingSearch& search)
+{
+    QJsonArray rounds;
+    for (const accuracy::FinderRound& round : search.rounds) {
+        QJsonArray group;
+        for (const accuracy::SuspectReading& member : round.group) {
+            QJsonObject object{
+                {QStringLiteral("observation"), static_cast<qint64>(member.observation)},
+                {QStringLiteral("length"), Key(member.taped.length)},
+                {QStringLiteral("estimatedError"), member.estimatedError},
+                {QStringLiteral("estimatedErrorUncertainty"), member.estimatedErrorUncertainty},
+                {QStringLiteral("correlation"), member.correlation}};
+            if (member.slip)
+                object[QStringLiteral("misreading")] =
+                    QJsonObject{{QStringLiteral("kind"), Key(member.slip->kind)},
+                                {QStringLiteral("change"), member.slip->change}};
+            group << object;
+        }
+        rounds << QJsonObject{{QStringLiteral("verdict"), Key(round.verdict)},
+                              {QStringLiteral("group"), group}};
+    }
+    return rounds;
+}
+
+QJsonObject Adjustment(const accuracy::AccuracyReport& report)
+{
+    if (report.adjustmentFailure)
+        return {{QStringLiteral("failure"),
+                 *report.adjustmentFailure == adjustment::AdjustmentFailure::NotConverged
+                     ? QStringLiteral("notConverged")
+                     : QStringLiteral("notDetermined")}};
+    const accuracy::PlotAdjustment& adjusted = *report.adjusted;
+    QJsonObject lengths;
+    for (const accuracy::AdjustedLength& length : adjusted.lengths)
+        lengths[Key(length.length)] = Estimate(length.estimate);
+    QJsonArray observations;
+    for (const accuracy::TestedObservation& o : adjusted.observations)
+        observations << Observation(o);
+    QJsonObject object{{QStringLiteral("redundancy"), adjusted.redundancy},
+                       {QStringLiteral("lengths"), lengths},
+                       {QStringLiteral("area"), Estimate(adjusted.area)},
+                       {QStringLiteral("angle"), Estimate(adjusted.angleDegrees)},
+                       {QStringLiteral("observations"), observations}};
+    if (adjusted.global)
+        object[QStringLiteral("globalTest")] = QJsonObject{
+            {QStringLiteral("sigma0"), std::sqrt(adjusted.global->VarianceFactor())},
+            {QStringLiteral("quadraticForm"), adjusted.global->quadraticForm},
+            {QStringLiteral("criticalValue"), adjusted.global->criticalValue},
+            {QStringLiteral("passes"), adjusted.global->Passes()}};
+    if (report.misreadings)
+        object[QStringLiteral("rounds")] = Rounds(*report.misreadings);
     return object;
 }
 
@@ -203,14 +308,6 @@ QJsonObject Check(const accuracy::CheckOutcome& check, double measured, const Nu
         object[QStringLiteral("difference")] = comparison.difference;
         object[QStringLiteral("combinedUncertainty")] = comparison.combinedUncertainty;
         object[QStringLiteral("fits")] = comparison.verdict == accuracy::CheckVerdict::Fits;
-    }
-    if (check.blunders) {
-        QJsonArray suspects;
-        for (const accuracy::Suspect& suspect : check.blunders->suspects)
-            suspects << Suspect(suspect);
-        object[QStringLiteral("suspects")] = suspects;
-        object[QStringLiteral("unseen")] = Names(check.blunders->unseen);
-        object[QStringLiteral("unexplained")] = Names(check.blunders->unexplained);
     }
     return object;
 }
@@ -237,8 +334,10 @@ QJsonObject AccuracyReportJson(const accuracy::AccuracyRequest& request,
     }
     if (report.advice)
         json[QStringLiteral("advice")] = Advice(*report.advice);
-    if (!report.plan.empty())
-        json[QStringLiteral("plan")] = Plan(report.plan);
+    if (report.plan)
+        json[QStringLiteral("plan")] = Plan(*report.plan);
+    if (report.adjusted || report.adjustmentFailure)
+        json[QStringLiteral("adjustment")] = Adjustment(report);
     if (!report.checks.empty()) {
         QJsonArray checks;
         for (const accuracy::CheckOutcome& check : report.checks) {

@@ -31,12 +31,18 @@ public:
 
 private:
     ReportSection Assumptions(const accuracy::TapeModel& tape) const;
-    ReportSection Figures(const accuracy::PropagatedFigures& figures) const;
+    ReportSection Figures(const QString& heading, const accuracy::PropagatedFigures& figures) const;
     ReportSection Contributions(const accuracy::PropagatedFigures& figures) const;
+    // What the test of all lengths together found, the adjusted area beside
+    // the seven readings' and the global test: what is wrong first.
+    ReportSection Adjusted(const accuracy::AccuracyReport& report) const;
+    // Each taped length with what the adjustment and its test say.
+    ReportSection Observations(const accuracy::PlotAdjustment& adjusted) const;
+    static ReportSection NoAdjustment(adjustment::AdjustmentFailure failure);
     // The advice and the planner's ranking.
     ReportSection Help(const std::optional<accuracy::Advice>& advice,
-                       const std::vector<accuracy::PlannedEffort>& plan,
-                       const accuracy::Estimate& area) const;
+                       const std::optional<accuracy::MeasurementPlan>& plan) const;
+    QString Detection(const accuracy::Detectability& detectability) const;
     ReportSection Checks(const accuracy::AccuracyRequest& request,
                          const std::vector<accuracy::CheckOutcome>& checks) const;
     ReportSection OfficialArea(const accuracy::OfficialAreaComparison& official,
@@ -45,6 +51,7 @@ private:
                          const QString& unit) const;
     static QString AdviceText(const accuracy::Advice& advice);
     static QString EffortText(const accuracy::PlannedEffort& effort);
+    QString ObservationLine(const accuracy::TestedObservation& observation) const;
 
     NumberFormat numbers_;
 };

@@ -10,8 +10,7 @@
 namespace report {
 
 // A check diagonal in words: what was measured beside what the seven
-// readings predict, the verdict, and for a check that does not fit, which
-// reading was probably misread.
+// readings predict, and the verdict.
 class CheckText {
     Q_DECLARE_TR_FUNCTIONS(report::CheckText)
 
@@ -29,9 +28,6 @@ public:
 
 private:
     QString Comparison(const accuracy::CheckComparison& comparison) const;
-    QStringList Blunders(const accuracy::BlunderSearch& search) const;
-    QString Suspect(const accuracy::Suspect& suspect) const;
-    QString SlipHint(const accuracy::Suspect& suspect) const;
 
     NumberFormat numbers_;
 };

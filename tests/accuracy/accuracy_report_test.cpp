@@ -27,7 +27,8 @@ TEST(AssessAccuracy, GivesOnlyTheReasonAndTheWarningsForAnImpossibleSet)
               (std::vector<geometry::ReadingLength>{{geometry::Reading::Left, -20.0}}));
     EXPECT_FALSE(report.figures.has_value());
     EXPECT_FALSE(report.advice.has_value());
-    EXPECT_TRUE(report.plan.empty());
+    EXPECT_FALSE(report.plan.has_value());
+    EXPECT_FALSE(report.adjusted.has_value());
     EXPECT_TRUE(report.checks.empty());
     EXPECT_FALSE(report.officialArea.has_value());
 }
@@ -46,7 +47,7 @@ TEST(AssessAccuracy, BringsFiguresPlanChecksAndOfficialAreaTogether)
     EXPECT_FALSE(report.problem.has_value());
     ASSERT_TRUE(report.figures.has_value());
     EXPECT_NEAR(report.figures->area.uncertainty, 0.27236, 2e-5);
-    EXPECT_EQ(report.plan, PlanMeasurements(request.readings, request.tape));
+    EXPECT_TRUE(report.plan.has_value());
     ASSERT_TRUE(report.advice.has_value());
     EXPECT_EQ(report.advice->kind, AdviceKind::BetterTapeClass);
 
@@ -55,13 +56,13 @@ TEST(AssessAccuracy, BringsFiguresPlanChecksAndOfficialAreaTogether)
     EXPECT_EQ(across.diagonal, CheckDiagonal::TopLeftToBottomRight);
     ASSERT_TRUE(across.comparison.has_value());
     EXPECT_EQ(across.comparison->verdict, CheckVerdict::Fits);
-    EXPECT_FALSE(across.blunders.has_value());
     const CheckOutcome& other = report.checks[1];
     EXPECT_EQ(other.diagonal, CheckDiagonal::BottomLeftToTopRight);
     ASSERT_TRUE(other.comparison.has_value());
     EXPECT_EQ(other.comparison->verdict, CheckVerdict::DoesNotFit);
-    ASSERT_TRUE(other.blunders.has_value());
-    EXPECT_FALSE(other.blunders->suspects.empty());
+    ASSERT_TRUE(report.misreadings.has_value());
+    ASSERT_FALSE(report.misreadings->rounds.empty());
+    EXPECT_EQ(report.misreadings->rounds[0].verdict, FinderVerdict::Suspect);
 
     ASSERT_TRUE(report.officialArea.has_value());
     EXPECT_NEAR(report.officialArea->difference, 1.0, 1e-4);

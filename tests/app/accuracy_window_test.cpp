@@ -179,9 +179,21 @@ void AccuracyWindowTest::checkDiagonalGetsAVerdictAndNamesTheMisreading()
     type("checkTopLeftEdit", QStringLiteral("28.28"));
     QTRY_VERIFY2(report().contains(QStringLiteral("passt nicht – mindestens ein Maß stimmt nicht")),
                  qPrintable(report()));
+    // One check cannot tell the lengths it sees apart: it names them all,
+    // the slip first, before any figure.
     QTRY_VERIFY2(report().contains(QStringLiteral(
-                     "Vermutlich falsch abgelesen: Seitenlänge links (1 m zu kurz?)")),
+                     "Seitenlänge links: 1 m zu kurz abgelesen passt zu einem Ablesefehler")),
                  qPrintable(report()));
+    const QString shown = report();
+    const qsizetype group = shown.indexOf(
+        QStringLiteral(" – die Messungen können das nicht unterscheiden"));
+    QVERIFY2(group >= 0, qPrintable(shown));
+    QVERIFY(shown.lastIndexOf(QStringLiteral("Seitenlänge links, "), group) >= 0);
+    QVERIFY(group < shown.indexOf(QStringLiteral("Fläche aus allen Maßen")));
+    QVERIFY(shown.indexOf(QStringLiteral("Fläche aus allen Maßen")) <
+            shown.indexOf(QStringLiteral("Fläche aus den sieben Maßen allein")));
+    QVERIFY(shown.indexOf(QStringLiteral("Fläche aus den sieben Maßen allein")) <
+            shown.indexOf(QStringLiteral("Die Maße passen nicht im Rahmen ihrer Unsicherheit")));
 }
 
 void AccuracyWindowTest::inputThatIsNoNumberIsNamedAndLeftOut()
@@ -351,10 +363,11 @@ void AccuracyWindowTest::picturesShowTheSuspectAndTheSources()
         return red;
     };
     QCOMPARE(redPixels(), 0);
-    // The left side read a metre short: the check that reaches it does not fit.
+    // The left side read a metre short: the check that reaches it does not
+    // fit, and the slip rule puts the left side first in its group.
     type("linksed", QStringLiteral("19"));
     type("checkTopLeftEdit", QStringLiteral("28,28"));
-    QTRY_VERIFY2(report().contains(QStringLiteral("Vermutlich falsch abgelesen")),
+    QTRY_VERIFY2(report().contains(QStringLiteral("Seitenlänge links: 1 m zu kurz abgelesen")),
                  qPrintable(report()));
     QTRY_VERIFY(redPixels() > 0);
     // Drawn at the screen's own scale, not blown up from a smaller picture.

@@ -111,7 +111,13 @@ class ReportCommandLine(unittest.TestCase):
         self.assertAlmostEqual(sum(c["share"] for c in report["contributions"]), 1.0)
         shares = [c["share"] for c in report["contributions"]]
         self.assertEqual(shares, sorted(shares, reverse=True))
-        self.assertLess(report["plan"][0]["areaUncertainty"], area_u)
+        self.assertEqual(report["plan"]["efforts"][0]["effort"], "measureDiagonal")
+        self.assertNotIn("largestUnnoticed", report["plan"]["today"])
+        self.assertIn("largestUnnoticed", report["plan"]["withBothDiagonals"])
+        adjustment = report["adjustment"]
+        self.assertEqual(adjustment["redundancy"], 0)
+        self.assertAlmostEqual(adjustment["area"]["value"], report["area"]["value"], places=6)
+        self.assertEqual([o["checked"] for o in adjustment["observations"]], [False] * 7)
         self.assertAlmostEqual(report["officialArea"]["difference"],
                                401 - report["area"]["value"])
         self.assertNotIn("checks", report)
@@ -161,17 +167,56 @@ class ReportCommandLine(unittest.TestCase):
         check = json.loads(off.stdout)["checks"][0]
         self.assertEqual(check["diagonal"], "topLeftToBottomRight")
         self.assertFalse(check["fits"])
-        self.assertEqual(sorted(check["unseen"]), ["right", "top"])
+        unchecked = [o["length"] for o in json.loads(off.stdout)["adjustment"]["observations"]
+                     if not o["checked"]]
+        self.assertEqual(unchecked, ["right", "top"])
 
-    def test_a_side_read_a_metre_short_is_named(self):
+    def test_a_side_read_a_metre_short_is_named_with_those_it_cannot_be_told_from(self):
+        """As a careful user: both diagonals taped, the right side read 1 m short;
+        then the right side taped a second time."""
         true_plot = (22, 18, 24, 19, 5, 4, 6)
         read = (22, 17, 24, 19, 5, 4, 6)
-        measured = "%.3f" % bottom_left_to_top_right(true_plot)
-        done = self.run_parzello("--report", self.file(read), "--check-other-diagonal", measured)
+        left, _, _, bottom, p, u, q = true_plot
+        across = math.sqrt(left * left + bottom * bottom
+                           - 2 * left * bottom * (p * p + u * u - q * q) / (2 * p * u))
+        diagonals = ["--check-diagonal", "%.3f" % across,
+                     "--check-other-diagonal", "%.3f" % bottom_left_to_top_right(true_plot)]
+        done = self.run_parzello("--report", self.file(read), *diagonals)
         self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertIn("passt nicht – mindestens ein Maß stimmt nicht", done.stdout)
-        self.assertIn("Vermutlich falsch abgelesen: Seitenlänge rechts (1 m zu kurz?)",
-                      done.stdout)
+        lines = done.stdout.splitlines()
+        self.assertEqual(lines[0], "Alle Maße zusammen ausgeglichen")
+        group = lines[1].strip()
+        self.assertTrue(group.startswith("Seitenlänge rechts, "), group)
+        self.assertTrue(group.endswith(" – die Messungen können das nicht unterscheiden"), group)
+        for other in ("Seitenlänge oben", "die Diagonale unten links – oben rechts"):
+            self.assertIn(other, group)
+        self.assertEqual(lines[2].strip(),
+                         "Seitenlänge rechts: 1 m zu kurz abgelesen passt zu einem Ablesefehler")
+        self.assertIn("Die Maße passen nicht im Rahmen ihrer Unsicherheit zusammen", done.stdout)
+
+        repeated = self.run_parzello("--report", self.file(read), *diagonals,
+                                     "--repeat", "right=18", "--json")
+        self.assertEqual(repeated.returncode, 0, repeated.stderr)
+        adjustment = json.loads(repeated.stdout)["adjustment"]
+        self.assertFalse(adjustment["globalTest"]["passes"])
+        first, second = adjustment["rounds"]
+        self.assertEqual(first["verdict"], "suspect")
+        self.assertEqual([m["length"] for m in first["group"]], ["right"])
+        named = first["group"][0]
+        self.assertEqual(adjustment["observations"][named["observation"]]["observed"], 17)
+        self.assertEqual(named["misreading"], {"kind": "wholeMetre", "change": 1})
+        self.assertEqual(second["verdict"], "consistent")
+        text = self.run_parzello("--report", self.file(read), *diagonals, "--repeat", "right=18")
+        self.assertIn("Vermutlich falsch abgelesen: Seitenlänge rechts (1. Messung) "
+                      "(etwa 1 m zu kurz?)", text.stdout)
+
+    def test_the_seven_readings_alone_notice_no_misreading(self):
+        done = self.run_parzello("--report", self.file((28.45, 22.35, 19.70, 24.15, 5, 4, 6.30)))
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("Mit den sieben Maßen allein fällt kein Ablesefehler auf", done.stdout)
+        self.assertIn("Mit beiden Diagonalen fällt jeder Ablesefehler ab etwa 15 cm auf; heute "
+                      "fällt keiner auf.", done.stdout)
+        self.assertNotIn("Alle Maße zusammen ausgeglichen", done.stdout)
 
     def test_an_impossible_set_says_why_and_gives_1(self):
         impossible = self.file((20, 20, 20, 20, 10, 10, 25))
@@ -232,6 +277,9 @@ class ReportCommandLine(unittest.TestCase):
                           ["--report", plot, "--tolerance", "-0,01"],
                           ["--report", plot, "--check-diagonal", "0"],
                           ["--report", plot, "--official-area", "inf"],
+                          ["--report", plot, "--repeat", "width=3"],
+                          ["--report", plot, "--repeat", "right=0"],
+                          ["--report", plot, "--repeat", "right"],
                           ["--report", plot, "--unknown"],
                           ["--report", plot, plot],
                           ["--report"],

@@ -1,6 +1,7 @@
 #include "report/accuracy_report_text.h"
 #include "report/check_text.h"
 #include "report/decimal_input.h"
+#include "report/misreading_text.h"
 #include "report/number_format.h"
 #include "report/problem_text.h"
 
@@ -13,7 +14,7 @@ using accuracy::ProblemReason;
 using geometry::Reading;
 
 Q_DECLARE_METATYPE(accuracy::SetProblem)
-Q_DECLARE_METATYPE(accuracy::BlunderSearch)
+Q_DECLARE_METATYPE(accuracy::MisreadingSearch)
 Q_DECLARE_METATYPE(accuracy::CheckVerdict)
 Q_DECLARE_METATYPE(std::optional<double>)
 
@@ -43,6 +44,17 @@ QStringList AllLines(const QList<report::ReportSection>& sections)
     return lines;
 }
 
+// Each part found after the one before.
+void ExpectInOrder(const QString& text, const QStringList& inOrder)
+{
+    qsizetype from = 0;
+    for (const QString& part : inOrder) {
+        const qsizetype at = text.indexOf(part, from);
+        QVERIFY2(at >= 0, qPrintable(part + QStringLiteral(" in order in\n") + text));
+        from = at + part.size();
+    }
+}
+
 } // namespace
 
 class AccuracyReportTextTest : public QObject {
@@ -63,8 +75,10 @@ private slots:
     void verdicts_data();
     void verdicts();
     void checkThatCannotBePredictedSaysWhy();
-    void blunderFinderNamesTheLikelyMisreadingFirst_data();
-    void blunderFinderNamesTheLikelyMisreadingFirst();
+    void finderNamesTheMisreadingOrItsGroup_data();
+    void finderNamesTheMisreadingOrItsGroup();
+    void adjustedFiguresComeFirstWithWhatIsWrong();
+    void planSaysWhatMisreadingsWouldBeNoticed();
     void officialAreaWithinOrOutsideTheRange();
     void numbersRoundAtTheirPlace_data();
     void numbersRoundAtTheirPlace();
@@ -211,50 +225,61 @@ void AccuracyReportTextTest::adviceThenPlanThenContributionsInOrder()
     report.figures = StartFigures();
     report.figures->area = {400.0, 0.2349};
     report.advice = accuracy::Advice{accuracy::AdviceKind::RemeasureReading, Reading::CrossPiece};
-    report.plan = {{accuracy::EffortKind::RepeatReading, Reading::CrossPiece, 0.151},
-                   {accuracy::EffortKind::DoublePartialLengths, std::nullopt, 0.2}};
+    accuracy::MeasurementPlan plan;
+    plan.areaUncertainty = 0.2349;
+    plan.today.largestUnnoticed = 0.25;
+    plan.efforts = {{accuracy::EffortKind::RepeatLength, Reading::CrossPiece, 0.151, {0.25, {}, {}}},
+                    {accuracy::EffortKind::DoublePartialLengths, std::nullopt, 0.2, {0.25, {}, {}}}};
+    report.plan = plan;
     const QString text = report::AccuracyReportText::PlainText(
         report::AccuracyReportText(german).Sections({}, report));
 
     const QStringList inOrder{"Was am meisten hilft",
                               "Rat: Am meisten kommt es auf das Maß „Querstück“ an",
-                              "Am meisten bringt: Querstück zweimal messen (± 0,15 m² statt "
-                              "± 0,23 m²).",
+                              "Am meisten bringt: Querstück noch einmal messen (Fläche ± 0,15 m² "
+                              "statt ± 0,23 m²; jeder Ablesefehler ab etwa 25 cm fällt auf).",
                               "Danach: Dreieck an der Ecke mit doppelt so langen Teilstücken "
-                              "messen (± 0,20 m²).",
+                              "messen (Fläche ± 0,20 m² statt ± 0,23 m²; jeder Ablesefehler ab "
+                              "etwa 25 cm fällt auf).",
                               "Woher die Unsicherheit der Fläche kommt",
                               "Querstück: 52 %",
                               "Teilstück links: 20 %",
                               "Seitenlänge unten: 3 %",
                               "Längenfehler des Bandmaßes (allen Maßen gemeinsam): unter 1 %",
                               "Annahmen"};
-    qsizetype from = 0;
-    for (const QString& part : inOrder) {
-        const qsizetype at = text.indexOf(part, from);
-        QVERIFY2(at >= 0, qPrintable(part + QStringLiteral(" in order in\n") + text));
-        from = at + part.size();
-    }
+    ExpectInOrder(text, inOrder);
 }
 
-// Rounded as shown, 0,234 and 0,2349 are both ± 0,23 m²: the walk gains nothing.
+// Rounded as shown, 0,234 and 0,2349 are both ± 0,23 m²: a repeat that finds
+// nothing new and leaves that figure is not worth the walk.
 void AccuracyReportTextTest::effortThatGainsNothingIsLeftOut()
 {
     accuracy::AccuracyReport report;
     report.figures = StartFigures();
-    report.figures->area = {400.0, 0.2349};
-    report.plan = {{accuracy::EffortKind::RepeatReading, Reading::Left, 0.234},
-                   {accuracy::EffortKind::RepeatReading, Reading::CrossPiece, 0.151},
-                   {accuracy::EffortKind::RepeatReading, Reading::Top, 0.2346},
-                   {accuracy::EffortKind::DoublePartialLengths, std::nullopt, 0.2}};
-    const QStringList lines = AllLines(report::AccuracyReportText(german).Sections({}, report));
-    QVERIFY2(lines.contains(QStringLiteral("Am meisten bringt: Querstück zweimal messen "
-                                           "(± 0,15 m² statt ± 0,23 m²).")),
-             qPrintable(lines.join('\n')));
-    QVERIFY(lines.contains(QStringLiteral("Danach: Dreieck an der Ecke mit doppelt so langen "
-                                          "Teilstücken messen (± 0,20 m²).")));
-    const QString text = lines.join('\n');
-    QVERIFY2(!text.contains(QStringLiteral("Seitenlänge links zweimal")), qPrintable(text));
-    QVERIFY(!text.contains(QStringLiteral("Seitenlänge oben zweimal")));
+    accuracy::MeasurementPlan plan;
+    plan.areaUncertainty = 0.2349;
+    plan.today.largestUnnoticed = 0.25;
+    const accuracy::Detectability same = plan.today;
+    accuracy::Detectability better = same;
+    better.largestUnnoticed = 0.15;
+    using accuracy::EffortKind;
+    plan.efforts = {{EffortKind::RepeatLength, Reading::CrossPiece, 0.151, same},
+                    {EffortKind::RepeatLength, Reading::Left, 0.234, same},
+                    {EffortKind::RepeatLength, Reading::Top, 0.2346, better},
+                    {EffortKind::DoublePartialLengths, std::nullopt, 0.2, same}};
+    report.plan = plan;
+    const QString text =
+        AllLines(report::AccuracyReportText(german).Sections({}, report)).join('\n');
+    QVERIFY2(text.contains(QStringLiteral("Am meisten bringt: Querstück noch einmal messen "
+                                          "(Fläche ± 0,15 m² statt ± 0,23 m²; jeder "
+                                          "Ablesefehler ab etwa 25 cm fällt auf).")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Danach: Seitenlänge oben noch einmal messen "
+                                          "(Fläche ± 0,23 m² statt ± 0,23 m²; jeder "
+                                          "Ablesefehler ab etwa 15 cm fällt auf).")),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Danach: Dreieck an der Ecke mit doppelt so langen")));
+    QVERIFY2(!text.contains(QStringLiteral("Seitenlänge links noch einmal")), qPrintable(text));
 }
 
 void AccuracyReportTextTest::checkThatDoesNotFitComesBeforeTheFigures_data()
@@ -345,61 +370,154 @@ void AccuracyReportTextTest::checkThatCannotBePredictedSaysWhy()
              qPrintable(lines.front()));
 }
 
-void AccuracyReportTextTest::blunderFinderNamesTheLikelyMisreadingFirst_data()
+void AccuracyReportTextTest::finderNamesTheMisreadingOrItsGroup_data()
 {
+    using accuracy::FinderVerdict;
     using accuracy::MisreadingKind;
-    QTest::addColumn<accuracy::BlunderSearch>("search");
+    using accuracy::SuspectReading;
+    QTest::addColumn<accuracy::MisreadingSearch>("search");
     QTest::addColumn<QStringList>("lines");
 
-    accuracy::BlunderSearch tie;
-    tie.suspects = {{Reading::Right, 17, 18.004, 1.3,
-                     accuracy::Misreading{MisreadingKind::WholeMetre, 1}, 0.1, 1},
-                    {Reading::Top, 24, 22.996, -1.3,
-                     accuracy::Misreading{MisreadingKind::WholeMetre, -1}, 0.1, 1},
-                    {Reading::PartBottom, 5, 4.62, -3.1, std::nullopt, 3.1, 2}};
-    QTest::newRow("tie, then another")
-        << tie
-        << QStringList{"Vermutlich falsch abgelesen: Seitenlänge rechts (1 m zu kurz?) oder "
-                       "Seitenlänge oben (1 m zu lang?)",
-                       "Auch möglich: Teilstück unten (4,62 m statt 5 m?)"};
+    const accuracy::CheckDiagonal other = accuracy::CheckDiagonal::BottomLeftToTopRight;
+    const SuspectReading right{1, {Reading::Right, std::nullopt}, 17.0, 1.02, 0.03, 1.0,
+                               accuracy::Misreading{MisreadingKind::WholeMetre, 1.0, 0.7}};
+    const SuspectReading top{2, {Reading::Top, std::nullopt}, 24.0, -1.31, 0.04, 1.0, std::nullopt};
+    const SuspectReading diagonal{8, {other, std::nullopt}, 30.1, -0.98, 0.02, -1.0, std::nullopt};
 
-    accuracy::BlunderSearch swapped;
-    swapped.suspects = {{Reading::Left, 21.07, 27.01, 40,
-                         accuracy::Misreading{MisreadingKind::SwappedDigits, 5.94}, 0.2, 1},
-                        {Reading::Bottom, 19, 19.5, 0.9,
-                         accuracy::Misreading{MisreadingKind::HalfMetre, 0.5}, 0.3, 2}};
-    QTest::newRow("swapped digits and half a metre")
-        << swapped
-        << QStringList{"Vermutlich falsch abgelesen: Seitenlänge links (Ziffern vertauscht: "
-                       "27,01 m statt 21,07 m?)",
-                       "Auch möglich: Seitenlänge unten (0,5 m zu kurz?)"};
-
-    accuracy::BlunderSearch unseen;
-    unseen.suspects = {{Reading::Left, 22, 22.31, 9, std::nullopt, 9, 1},
-                       {Reading::CrossPiece, 6, 5.93, -7, std::nullopt, 7, 2}};
-    unseen.unseen = {Reading::Top, Reading::Right};
-    unseen.unexplained = {Reading::PartLeft};
-    QTest::newRow("no likely slip, unseen and unexplained")
-        << unseen
-        << QStringList{"Mehrere Maße könnten den Unterschied erklären, keines fällt als "
-                       "typischer Ablesefehler auf: Seitenlänge links (22,31 m statt 22 m?)",
-                       "Auch möglich: Querstück (5,93 m statt 6 m?)",
-                       "Diese Kontrolle kann Seitenlänge oben und Seitenlänge rechts nicht "
-                       "prüfen, denn die Diagonale hängt nicht davon ab.",
-                       "Teilstück links kann den Unterschied allein nicht erklären."};
+    QTest::newRow("lengths fit")
+        << accuracy::MisreadingSearch{{{FinderVerdict::Consistent, {}}}} << QStringList{};
+    QTest::newRow("nobody to name")
+        << accuracy::MisreadingSearch{{{FinderVerdict::NobodyToName, {}}}}
+        << QStringList{"Die Maße passen nicht zusammen; welches falsch ist, lässt sich nicht "
+                       "sagen."};
+    QTest::newRow("one reading")
+        << accuracy::MisreadingSearch{{{FinderVerdict::Suspect, {right}},
+                                       {FinderVerdict::Consistent, {}}}}
+        << QStringList{"Vermutlich falsch abgelesen: Seitenlänge rechts (etwa 1 m zu kurz?)"};
+    QTest::newRow("the check itself")
+        << accuracy::MisreadingSearch{{{FinderVerdict::Suspect, {diagonal}}}}
+        << QStringList{"Die Diagonale unten links – oben rechts selbst ist vermutlich falsch "
+                       "abgelesen (etwa 1 m zu lang?)"};
+    SuspectReading repeated = right;
+    repeated.taped.taping = 2;
+    repeated.estimatedError = 0.047;
+    QTest::newRow("a repeat, a few centimetres")
+        << accuracy::MisreadingSearch{{{FinderVerdict::Suspect, {repeated}}}}
+        << QStringList{"Vermutlich falsch abgelesen: Seitenlänge rechts (2. Messung) (etwa "
+                       "0,05 m zu kurz?)"};
+    QTest::newRow("a group led by a diagonal")
+        << accuracy::MisreadingSearch{{{FinderVerdict::Suspect, {diagonal, top}}}}
+        << QStringList{"Die Diagonale unten links – oben rechts oder Seitenlänge oben – die "
+                       "Messungen können das nicht unterscheiden"};
+    QTest::newRow("a group with a slip")
+        << accuracy::MisreadingSearch{{{FinderVerdict::Suspect, {right, top, diagonal}}}}
+        << QStringList{"Seitenlänge rechts, Seitenlänge oben oder die Diagonale unten links – "
+                       "oben rechts – die Messungen können das nicht unterscheiden",
+                       "Seitenlänge rechts: 1 m zu kurz abgelesen passt zu einem Ablesefehler"};
+    SuspectReading swapped{0, {Reading::Left, std::nullopt}, 21.07, 5.95, 0.03, 1.0,
+                           accuracy::Misreading{MisreadingKind::SwappedDigits, 5.94, 0.3}};
+    QTest::newRow("swapped digits, then a second one")
+        << accuracy::MisreadingSearch{{{FinderVerdict::Suspect, {swapped, top}},
+                                       {FinderVerdict::NobodyToName, {}}}}
+        << QStringList{"Seitenlänge links oder Seitenlänge oben – die Messungen können das "
+                       "nicht unterscheiden",
+                       "Seitenlänge links: mit vertauschten Ziffern abgelesen (27,01 m statt "
+                       "21,07 m) passt zu einem Ablesefehler",
+                       "Auch ohne dieses Maß passen die übrigen nicht zusammen: vermutlich ist "
+                       "mehr als ein Maß falsch.",
+                       "Die Maße passen nicht zusammen; welches falsch ist, lässt sich nicht "
+                       "sagen."};
 }
 
-void AccuracyReportTextTest::blunderFinderNamesTheLikelyMisreadingFirst()
+void AccuracyReportTextTest::finderNamesTheMisreadingOrItsGroup()
 {
-    QFETCH(accuracy::BlunderSearch, search);
+    QFETCH(accuracy::MisreadingSearch, search);
     QFETCH(QStringList, lines);
-    accuracy::CheckOutcome check;
-    check.comparison = accuracy::CheckComparison{
-        30.2, {29.2, 0.02}, 1.0, 0.03, accuracy::CheckVerdict::DoesNotFit};
-    check.blunders = search;
-    QStringList shown = report::CheckText(report::NumberFormat(german)).Lines(check, 30.2);
-    shown.removeFirst();
-    QCOMPARE(shown, lines);
+    QCOMPARE(report::MisreadingText(report::NumberFormat(german)).Lines(search), lines);
+}
+
+// With redundancy, what is wrong comes first, then the adjusted area beside
+// the seven readings' and the global test; the single lengths come after
+// the advice.
+void AccuracyReportTextTest::adjustedFiguresComeFirstWithWhatIsWrong()
+{
+    accuracy::AccuracyReport report;
+    report.figures = StartFigures();
+    accuracy::PlotAdjustment adjusted;
+    for (accuracy::TapedLength length : accuracy::allTapedLengths)
+        adjusted.lengths.push_back({length, {20.0, 0.01}});
+    adjusted.area = {401.234, 0.912};
+    adjusted.angleDegrees = {90.01, 0.05};
+    adjusted.redundancy = 1;
+    adjusted.global = adjustment::GlobalTest{31.0, 1, 3.84};
+    adjusted.observations = {
+        {{Reading::Left, std::nullopt}, 20.0, 19.9871, 0.0129, 0.0005, std::nullopt},
+        {{accuracy::CheckDiagonal::TopLeftToBottomRight, std::nullopt},
+         28.4,
+         28.2806,
+         0.1194,
+         0.35,
+         accuracy::ObservationCheck{5.57, -0.12, 0.0215, 0.0888, 1.31}}};
+    report.adjusted = adjusted;
+    report.misreadings = accuracy::MisreadingSearch{{{accuracy::FinderVerdict::NobodyToName, {}}}};
+    const QString text = report::AccuracyReportText::PlainText(
+        report::AccuracyReportText(german).Sections({}, report));
+    const QStringList inOrder{
+        "Alle Maße zusammen ausgeglichen",
+        "Die Maße passen nicht zusammen; welches falsch ist, lässt sich nicht sagen.",
+        "Fläche aus allen Maßen: 401,23 ± 0,91 m² (95 %: 399,41 bis 403,05 m²)",
+        "Fläche aus den sieben Maßen allein: 400,0 ± 1,1 m²",
+        "Die Maße passen nicht im Rahmen ihrer Unsicherheit zusammen (σ̂₀ = 5,57, Globaltest bei "
+        "95 % nicht bestanden).",
+        "Ergebnisse aus den sieben Maßen allein",
+        "Die einzelnen Maße",
+        "Seitenlänge links: gemessen 20 m, ausgeglichen 19,987 m; nicht kontrolliert.",
+        "Diagonale oben links – unten rechts: gemessen 28,4 m, ausgeglichen 28,281 m; r = 0,35, "
+        "w = 5,57; ein Fehler ab 9 cm fällt auf (er verschöbe die Fläche um 1,3 m²).",
+        "Woher die Unsicherheit der Fläche kommt"};
+    ExpectInOrder(text, inOrder);
+
+    report.adjusted.reset();
+    report.misreadings.reset();
+    report.adjustmentFailure = adjustment::AdjustmentFailure::NotConverged;
+    const QString failed = report::AccuracyReportText::PlainText(
+        report::AccuracyReportText(german).Sections({}, report));
+    QVERIFY2(failed.contains(QStringLiteral("Die Ausgleichung aller Maße kommt nach 20 Runden zu "
+                                            "keinem Ergebnis; ausgeglichene Werte gibt es daher "
+                                            "nicht.")),
+             qPrintable(failed));
+    QVERIFY(!failed.contains(QStringLiteral("Fläche aus allen Maßen")));
+}
+
+// The planner's two sentences on misreadings: with the seven readings alone
+// none is noticed, and what both diagonals would find.
+void AccuracyReportTextTest::planSaysWhatMisreadingsWouldBeNoticed()
+{
+    accuracy::AccuracyReport report;
+    report.figures = StartFigures();
+    accuracy::MeasurementPlan plan;
+    plan.areaUncertainty = 1.0849;
+    plan.today.unchecked = {Reading::Left, Reading::Right};
+    plan.withBothDiagonals = accuracy::Detectability{0.1545, {}, {Reading::Left, Reading::Bottom}};
+    plan.efforts = {{accuracy::EffortKind::MeasureDiagonal,
+                     accuracy::CheckDiagonal::BottomLeftToTopRight,
+                     0.83,
+                     {0.502, {Reading::Left, Reading::Bottom}, {}}},
+                    {accuracy::EffortKind::RepeatLength, Reading::CrossPiece, 0.9, {}}};
+    report.plan = plan;
+    const QString text = report::AccuracyReportText::PlainText(
+        report::AccuracyReportText(german).Sections({}, report));
+    for (const QString& line :
+         {QStringLiteral("Mit den sieben Maßen allein fällt kein Ablesefehler auf: ein falsch "
+                         "abgelesenes Maß ergibt ohne jede Warnung eine falsche Fläche."),
+          QStringLiteral("Mit beiden Diagonalen fällt jeder Ablesefehler ab etwa 15 cm auf; heute "
+                         "fällt keiner auf."),
+          QStringLiteral("Am meisten bringt: Diagonale unten links – oben rechts messen (Fläche "
+                         "± 0,83 m² statt ± 1,1 m²; ein Fehler in Seitenlänge links und "
+                         "Seitenlänge unten fällt nicht auf, in den übrigen Maßen ab etwa 50 cm)."),
+          QStringLiteral("Danach: Querstück noch einmal messen (Fläche ± 0,90 m² statt ± 1,1 m²; "
+                         "kein Ablesefehler fällt auf).")})
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\nin\n") + text));
 }
 
 void AccuracyReportTextTest::officialAreaWithinOrOutsideTheRange()
