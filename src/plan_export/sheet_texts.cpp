@@ -31,6 +31,20 @@ QString Measured(double value, char separator, const char* unit)
            QLatin1Char(' ') + QString::fromUtf8(unit);
 }
 
+// An area with its uncertainty and its 95 % range.
+void AddAreaRows(std::vector<sheet::CaptionedValue>& table, const QString& caption,
+                 const accuracy::Estimate& estimate, const report::NumberFormat& numbers)
+{
+    const accuracy::RoundedEstimate area = accuracy::RoundForDisplay(estimate);
+    table.push_back(Row(caption, Tr("%1 ± %2 m²")
+                                     .arg(numbers.Fixed(area.value, area.decimals),
+                                          numbers.Fixed(area.uncertainty, area.decimals))));
+    table.push_back(Row(Tr("95-%-Bereich"),
+                        Tr("%1 bis %2 m²")
+                            .arg(numbers.Fixed(area.value - area.expanded, area.decimals),
+                                 numbers.Fixed(area.value + area.expanded, area.decimals))));
+}
+
 // The area with its uncertainty, its 95 % range, the tape, and each check
 // with its verdict; nothing where the set gives no uncertainty.
 void AddAccuracyRows(std::vector<sheet::CaptionedValue>& table,
@@ -40,26 +54,22 @@ void AddAccuracyRows(std::vector<sheet::CaptionedValue>& table,
     if (report.problem || !report.figures)
         return;
     const report::NumberFormat numbers(separator);
-    const accuracy::RoundedEstimate area = accuracy::RoundForDisplay(report.figures->area);
-    table.push_back(Row(Tr("Fläche ± u"), Tr("%1 ± %2 m²").arg(
-                                              numbers.Fixed(area.value, area.decimals),
-                                              numbers.Fixed(area.uncertainty, area.decimals))));
-    table.push_back(Row(Tr("95-%-Bereich"),
-                        Tr("%1 bis %2 m²")
-                            .arg(numbers.Fixed(area.value - area.expanded, area.decimals),
-                                 numbers.Fixed(area.value + area.expanded, area.decimals))));
+    AddAreaRows(table, Tr("Fläche ± u"), report.figures->area, numbers);
+    // With more than the seven readings, what all of them give together.
+    if (report.adjusted && report.adjusted->redundancy > 0)
+        AddAreaRows(table, Tr("Fläche aus allen Maßen ± u"), report.adjusted->area, numbers);
     table.push_back(Row(Tr("Bandmaß"), Tr("%1, Ablesen und Anlegen ± %2 m")
-                                         .arg(wording::TapeClassName(request.tape.tapeClass),
-                                              numbers.General(request.tape.handling))));
+                                           .arg(wording::TapeClassName(request.tape.tapeClass),
+                                                numbers.General(request.tape.handling))));
     for (const accuracy::CheckOutcome& check : report.checks) {
         const QString name = report::CheckText::DiagonalName(check.diagonal);
         if (!check.comparison) {
             table.push_back(Row(name, Tr("nicht vorherzusagen")));
             continue;
         }
-        table.push_back(Row(name, Tr("%1 m, %2").arg(
-                                      numbers.General(check.comparison->measured),
-                                      report::CheckText::Verdict(check.comparison->verdict))));
+        table.push_back(Row(name, Tr("%1 m, %2")
+                                      .arg(numbers.General(check.comparison->measured),
+                                           report::CheckText::Verdict(check.comparison->verdict))));
     }
 }
 
@@ -83,16 +93,15 @@ sheet::SheetTexts SheetTextsFor(int denominator, const sheet::TrueScalePlot& plo
     texts.printNote = Tr("In Originalgröße drucken, nicht an die Seite anpassen").toStdString();
 
     for (const geometry::Reading reading : geometry::allReadings)
-        texts.table.push_back(Row(wording::ReadingName(reading),
-                                  Measured(geometry::LengthOf(plot.lengths, reading), separator,
-                                           "m")));
+        texts.table.push_back(
+            Row(wording::ReadingName(reading),
+                Measured(geometry::LengthOf(plot.lengths, reading), separator, "m")));
+    texts.table.push_back(Row(Tr("Winkel unten links"), QString::fromStdString(text::FormatGeneral(
+                                                            plot.content.angleDegrees, separator)) +
+                                                            QStringLiteral(" °")));
     texts.table.push_back(
-        Row(Tr("Winkel unten links"),
-            QString::fromStdString(text::FormatGeneral(plot.content.angleDegrees, separator)) +
-                QStringLiteral(" °")));
-    texts.table.push_back(Row(report::CheckText::DiagonalName(
-                                  accuracy::CheckDiagonal::TopLeftToBottomRight),
-                              Measured(plot.content.diagonal, separator, "m")));
+        Row(report::CheckText::DiagonalName(accuracy::CheckDiagonal::TopLeftToBottomRight),
+            Measured(plot.content.diagonal, separator, "m")));
     texts.table.push_back(Row(Tr("Fläche"), Measured(plot.area, separator, "m²")));
     if (details.accuracy) {
         accuracy::AccuracyRequest request = *details.accuracy;

@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 // "Plan exportieren" on its own, offscreen, with the settings it remembers
 // kept in a folder of the test's own.
@@ -289,25 +290,36 @@ void ExportDialogTest::tableGivesTheFiguresAndWithAccuracyInputsTheirUncertainty
     const app::ExportDialog dialog(subject, {}, {}, nullptr);
     const QStringList rows = RowsOf(dialog.Prepared()->Texts());
     QCOMPARE(rows.mid(0, figures.size()), figures);
-    QCOMPARE(rows.size(), figures.size() + 4);
+    QCOMPARE(rows.size(), figures.size() + 6);
 
-    // "Fläche ± u: 400,0 ± 1,2 m²" and its range value ± 2u.
-    static const QRegularExpression estimate(
-        QStringLiteral("^Fläche ± u: ([0-9,]+) ± ([0-9,]+) m²$"));
-    const QRegularExpressionMatch area = estimate.match(rows[figures.size()]);
-    QVERIFY2(area.hasMatch(), qPrintable(rows[figures.size()]));
-    const double value = German(area.captured(1));
-    const double u = German(area.captured(2));
+    // "Fläche ± u: 400,0 ± 1,2 m²" and the next row its range, value ± 2u.
+    const auto areaAt = [&rows](qsizetype row, const QString& caption) {
+        const QRegularExpression estimate(QStringLiteral("^%1: ([0-9,]+) ± ([0-9,]+) m²$")
+                                              .arg(QRegularExpression::escape(caption)));
+        const QRegularExpressionMatch area = estimate.match(rows[row]);
+        if (!area.hasMatch())
+            qFatal("no area in row %s", qPrintable(rows[row]));
+        const double value = German(area.captured(1));
+        const double u = German(area.captured(2));
+        static const QRegularExpression range(
+            QStringLiteral("^95-%-Bereich: ([0-9,]+) bis ([0-9,]+) m²$"));
+        const QRegularExpressionMatch bounds = range.match(rows[row + 1]);
+        if (!bounds.hasMatch() || German(bounds.captured(1)) != value - 2 * u ||
+            German(bounds.captured(2)) != value + 2 * u)
+            qFatal("no range ± 2u in row %s", qPrintable(rows[row + 1]));
+        return std::pair{value, u};
+    };
+    const auto [value, u] = areaAt(figures.size(), QStringLiteral("Fläche ± u"));
     QVERIFY(std::abs(value - 400.0) <= u);
-    static const QRegularExpression range(
-        QStringLiteral("^95-%-Bereich: ([0-9,]+) bis ([0-9,]+) m²$"));
-    const QRegularExpressionMatch bounds = range.match(rows[figures.size() + 1]);
-    QVERIFY2(bounds.hasMatch(), qPrintable(rows[figures.size() + 1]));
-    QCOMPARE(German(bounds.captured(1)), value - 2 * u);
-    QCOMPARE(German(bounds.captured(2)), value + 2 * u);
-    QCOMPARE(rows[figures.size() + 2],
+    // The check diagonal is a measurement more: the adjusted area is no less
+    // certain than the seven readings' own.
+    const auto [adjusted, adjustedU] =
+        areaAt(figures.size() + 2, QStringLiteral("Fläche aus allen Maßen ± u"));
+    QVERIFY(std::abs(adjusted - 400.0) <= u);
+    QVERIFY(adjustedU <= u);
+    QCOMPARE(rows[figures.size() + 4],
              QStringLiteral("Bandmaß: Klasse II, Ablesen und Anlegen ± 0,02 m"));
-    QCOMPARE(rows[figures.size() + 3],
+    QCOMPARE(rows[figures.size() + 5],
              QStringLiteral("Diagonale oben links – unten rechts: 28,29 m, passt"));
 }
 
