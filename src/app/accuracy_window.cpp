@@ -1,5 +1,6 @@
 #include "app/accuracy_window.h"
 
+#include "controls/window_beside.h"
 #include "report/accuracy_report_text.h"
 #include "report/check_text.h"
 #include "report/decimal_input.h"
@@ -10,7 +11,6 @@
 
 #include <QEvent>
 #include <QMessageBox>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 
@@ -93,15 +93,7 @@ void AccuracyWindow::showEvent(QShowEvent* event)
 // decides.
 void AccuracyWindow::PlaceBeside(const QWidget& mainWindow)
 {
-    const QRect screen = mainWindow.screen()->availableGeometry();
-    const QRect main = mainWindow.frameGeometry();
-    constexpr int gap = 8;
-    const QPoint right(main.right() + gap, main.top());
-    const QPoint left(main.left() - gap - width(), main.top());
-    if (screen.contains(QRect(right, size())))
-        move(right);
-    else if (screen.contains(QRect(left, size())))
-        move(left);
+    controls::PlaceWindowBeside(*this, mainWindow);
 }
 
 void AccuracyWindow::changeEvent(QEvent* event)

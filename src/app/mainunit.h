@@ -32,6 +32,10 @@ namespace plan {
 struct TPlanTarget;
 }
 
+namespace polygon_window {
+class PolygonWindow;
+}
+
 namespace app {
 
 class AccuracyWindow;
@@ -86,6 +90,7 @@ private:
     void captionEdChange();
     void DurckBtnClick();
     void OpenAccuracyWindow();
+    void OpenPolygonWindow();
 
     geometry::TPlanCorners FindTopRightCorner(const geometry::Measurements& sides);
     void DrawPlan(const plan::TPlanTarget& target);
@@ -111,6 +116,7 @@ private:
     ExportCommand* FExportCommand = nullptr;
     // Made on first use, so that it costs nothing at start.
     AccuracyWindow* accuracyWindow_ = nullptr;
+    polygon_window::PolygonWindow* polygonWindow_ = nullptr;
     char FDecimalSeparator = '.';
 
     double FDiagonal = 0.0;
