@@ -11,7 +11,7 @@
 namespace files {
 
 // The polygon file: a polygon set as JSON text, readable and diffable. Its
-// keys are described in docs/POLYGON_FILE.md; lengths are in metres.
+// keys are described in the README; lengths are in metres.
 inline constexpr std::string_view polygonFormatName = "parzello-polygon";
 inline constexpr int polygonFormatVersion = 1;
 // Far above a set at every limit of polygon_set.h written out.
