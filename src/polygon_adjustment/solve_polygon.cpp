@@ -1,6 +1,7 @@
 #include "polygon_adjustment/solve_polygon.h"
 
 #include "adjustment/data_snooping.h"
+#include "polygon/framework.h"
 #include "polygon/stiffness.h"
 #include "polygon_adjustment/check_length.h"
 #include "polygon_adjustment/polygon_network.h"
@@ -52,20 +53,28 @@ PolygonOutcome SolvePolygon(const polygon::PolygonSet& set, const accuracy::Tape
     outcome.setProblems = polygon::FindSetProblems(set);
     if (!outcome.setProblems.empty())
         return outcome;
-    outcome.rigidity = polygon::AssessRigidity(set);
     outcome.start = polygon::FindStartValues(set);
-    if (!outcome.rigidity->IsFixed() || !outcome.start->shape)
-        return outcome;
-
-    const PolygonNetwork network(set, outcome.start->shape->positions, tape);
-    const adjustment::Snooping snooping = adjustment::SnoopForBlunders(network.Network());
-    const adjustment::SnoopingRound& first = snooping.rounds.front();
-    if (const auto* failure = std::get_if<adjustment::AdjustmentFailure>(&first.outcome)) {
-        outcome.failure = *failure;
-        return outcome;
+    if (outcome.start->shape) {
+        const PolygonNetwork network(set, outcome.start->shape->positions, tape);
+        const adjustment::Snooping snooping = adjustment::SnoopForBlunders(network.Network());
+        const adjustment::SnoopingRound& first = snooping.rounds.front();
+        if (const auto* adjusted = std::get_if<adjustment::AdjustedNetwork>(&first.outcome)) {
+            // Regular normal equations at the adjusted places mean the
+            // lengths fix the shape there, and so at generic places too,
+            // where the rigidity matrix's rank is never lower: no need to
+            // ask the rank again, the costliest step for a large plot.
+            const std::size_t points = polygon::FrameworkOf(set).pointCount;
+            outcome.rigidity = polygon::Rigidity{2 * points - 3, 2 * points - 3, std::nullopt};
+            outcome.solution = SolutionOf(set, network, *adjusted, first.suspect, tape);
+            return outcome;
+        }
+        outcome.failure = std::get<adjustment::AdjustmentFailure>(first.outcome);
     }
-    outcome.solution = SolutionOf(set, network, std::get<adjustment::AdjustedNetwork>(first.outcome),
-                                  first.suspect, tape);
+    outcome.rigidity = polygon::AssessRigidity(set);
+    // Where the lengths do not fix the shape, that is the answer, not the
+    // adjustment's failure.
+    if (!outcome.rigidity->IsFixed())
+        outcome.failure.reset();
     return outcome;
 }
 
