@@ -405,6 +405,12 @@ void TMainForm::SpeedButton1Click()
 void TMainForm::OpenCalculationFile(const QString& name)
 {
     const QString fullName = QFileInfo(name).absoluteFilePath();
+    // A polygon file is for the polygon window; the seven inputs stay.
+    if (polygon_window::IsPolygonFileName(fullName)) {
+        OpenPolygonWindow();
+        polygonWindow_->OpenFile(fullName);
+        return;
+    }
     OpenDialog1->setFileName(fullName);
     RunGuarded(this, [this, &fullName] { ReadCalculationFile(fullName); });
 }

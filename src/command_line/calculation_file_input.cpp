@@ -3,6 +3,7 @@
 #include "command_line/message_output.h"
 #include "files/calculation_file_reader.h"
 #include "files/io_error.h"
+#include "files/polygon_file.h"
 #include "files/read_calculation_set.h"
 #include "geometry/reading.h"
 #include "text/number_text.h"
@@ -24,6 +25,14 @@ double AsTheInputHoldsIt(double length)
 
 std::optional<files::CalculationSet> ReadCalculationFile(const QString& name)
 {
+    // Read as a calculation file, its JSON text would give lengths out of
+    // thin air.
+    if (files::IsPolygonFileName(QFile::encodeName(name).toStdString())) {
+        PrintMessage(QCoreApplication::translate(
+            "command_line::ReadCalculationFile",
+            "Ein Vieleck lässt sich nur im Fenster \"Vieleck vermessen\" öffnen."));
+        return std::nullopt;
+    }
     std::optional<files::CalculationFileReader> file =
         files::CalculationFileReader::OpenToRead(QFile::encodeName(name).toStdString());
     if (!file) {

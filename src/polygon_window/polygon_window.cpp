@@ -5,6 +5,7 @@
 #include "files/calculation_file_reader.h"
 #include "files/io_error.h"
 #include "files/open_polygon_file.h"
+#include "files/polygon_file.h"
 #include "files/read_calculation_set.h"
 #include "files/save_polygon_file.h"
 #include "plan/label_font.h"
@@ -66,6 +67,21 @@ bool IsSide(const polygon::PolygonSet& set, const polygon::Length& length)
 
 } // namespace
 
+namespace {
+
+// The extension without its dot, as the file dialogs take it.
+QString PolygonSuffix()
+{
+    return QString::fromUtf8(files::polygonFileExtension.substr(1));
+}
+
+} // namespace
+
+bool IsPolygonFileName(const QString& name)
+{
+    return files::IsPolygonFileName(QFile::encodeName(name).toStdString());
+}
+
 PolygonWindow::PolygonWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(tr("Vieleck vermessen"));
@@ -114,10 +130,10 @@ void PolygonWindow::BuildLayout()
     openDialog_ = new controls::FileDialog(
         controls::FileDialog::Purpose::Open,
         tr("Vielecke und Berechnungen (*.parzello-vieleck *.ber);;Alle Dateien (*)"),
-        QStringLiteral("parzello-vieleck"), this);
+        PolygonSuffix(), this);
     saveDialog_ = new controls::FileDialog(controls::FileDialog::Purpose::Save,
                                            tr("Vielecke (*.parzello-vieleck)"),
-                                           QStringLiteral("parzello-vieleck"), this);
+                                           PolygonSuffix(), this);
 
     recoveryOffer_ = new QWidget(this);
     recoveryOffer_->setObjectName(QStringLiteral("recoveryOffer"));
@@ -227,7 +243,7 @@ void PolygonWindow::ShowSheet(const PolygonSheet& sheet)
 QString PolygonWindow::RecoveryPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-           QStringLiteral("/ungesichertes-vieleck.parzello-vieleck");
+           QStringLiteral("/ungesichertes-vieleck.") + PolygonSuffix();
 }
 
 // The main window closes without asking, and this window with it: so the

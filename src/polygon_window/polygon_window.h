@@ -22,6 +22,9 @@ namespace polygon_window {
 
 class PolygonPlanView;
 
+// Whether the name ends as a polygon file's does, in any letter case.
+bool IsPolygonFileName(const QString& name);
+
 // "Vieleck vermessen": one polygon set, typed in corner by corner and
 // length by length, keyboard first. Every edit solves the set again, draws
 // its plan and shows the results; every edit can be undone.

@@ -7,13 +7,17 @@
 #include "support/shown_main_form.h"
 #include "support/temporary_folder.h"
 
+#include "app/dropped_calculation_file.h"
 #include "files/calculation_set.h"
 #include "files/save_calculation_file.h"
+#include "files/save_polygon_file.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -43,6 +47,7 @@ private slots:
     void aSavedSetOpensAgainAsItWas();
     void aDamagedFileIsNamedAndChangesNothing();
     void anUnsavedSetIsOfferedAtTheNextStart();
+    void aPolygonFileFromOutsideOpensInThePolygonWindow();
 
 private:
     PolygonWindow* openWindow() const;
@@ -320,6 +325,32 @@ void PolygonWindowTest::anUnsavedSetIsOfferedAtTheNextStart()
     ChildOf<QPushButton>(*window, "restoreButton")->click();
     QCOMPARE(window->Sheet().corners.size(), 5);
     QVERIFY(!ChildOf<QWidget>(*window, "recoveryOffer")->isVisible());
+}
+
+// As `parzello FILE` and a drop on the main window hand it over: the
+// polygon window opens with the set, and the seven inputs stay as they are.
+void PolygonWindowTest::aPolygonFileFromOutsideOpensInThePolygonWindow()
+{
+    const TemporaryFolder folder;
+    polygon::PolygonSet set;
+    set.corners = {"A", "B", "C"};
+    set.lengths = {{0, 1, 30.0}, {1, 2, 40.0}, {2, 0, 50.0}};
+    const QString path = QString::fromStdString(folder.Path("Dreieck.PARZELLO-VIELECK"));
+    QVERIFY(files::SavePolygonFile(path.toStdString(), set));
+
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(path)});
+    QCOMPARE(app::DroppedCalculationFile(dropped), std::optional<QString>(path));
+
+    form_->OpenCalculationFile(path);
+    auto* window = form_->findChild<PolygonWindow*>();
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->Set(), set);
+    QCOMPARE(inputTexts(), startInputTexts);
+    const auto& plan = ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan")->Content();
+    QVERIFY2(QString::fromStdString(plan.heading).startsWith(QStringLiteral("Fläche 600 m²")),
+             plan.heading.c_str());
 }
 
 QTEST_MAIN(PolygonWindowTest)
