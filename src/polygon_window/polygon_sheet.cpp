@@ -68,7 +68,28 @@ polygon::PolygonSet SetOf(const PolygonSheet& sheet, char decimalSeparator, QStr
         set.lengths.push_back(
             {*from, *to, text::ParseNumber(row.metres.trimmed().toStdString(), decimalSeparator)});
     }
-    set.cornerTriangles = sheet.cornerTriangles;
+    for (std::size_t i = 0; i < sheet.cornerTriangles.size(); ++i) {
+        const CornerTriangleRow& row = sheet.cornerTriangles[i];
+        if (row == CornerTriangleRow{})
+            continue;
+        const int number = static_cast<int>(i) + 1;
+        const qsizetype corner = sheet.corners.indexOf(row.corner.trimmed());
+        if (corner < 0) {
+            notes << Tr("Eckdreieck %1: \"%2\" ist keine Ecke.").arg(number).arg(row.corner.trimmed());
+            continue;
+        }
+        if (!ReadsAsNumber(row.towardsPrevious, decimalSeparator) ||
+            !ReadsAsNumber(row.towardsNext, decimalSeparator) ||
+            !ReadsAsNumber(row.crossPiece, decimalSeparator)) {
+            notes << Tr("Eckdreieck %1: Eine Länge ist keine Zahl.").arg(number);
+            continue;
+        }
+        const auto read = [&](const QString& typed) {
+            return text::ParseNumber(typed.trimmed().toStdString(), decimalSeparator);
+        };
+        set.cornerTriangles.push_back({static_cast<std::size_t>(corner), read(row.towardsPrevious),
+                                       read(row.towardsNext), read(row.crossPiece)});
+    }
     set.chosenSides = sheet.chosenSides;
     return set;
 }
@@ -85,7 +106,14 @@ PolygonSheet SheetOf(const polygon::PolygonSet& set, char decimalSeparator)
             {QString::fromStdString(set.Name(length.from)),
              QString::fromStdString(set.Name(length.to)),
              QString::fromStdString(text::FormatGeneral(length.metres, decimalSeparator))});
-    sheet.cornerTriangles = set.cornerTriangles;
+    const auto written = [&](double metres) {
+        return QString::fromStdString(text::FormatGeneral(metres, decimalSeparator));
+    };
+    for (const polygon::CornerTriangle& triangle : set.cornerTriangles)
+        sheet.cornerTriangles.push_back({QString::fromStdString(set.corners[triangle.corner]),
+                                         written(triangle.towardsPrevious),
+                                         written(triangle.towardsNext),
+                                         written(triangle.crossPiece)});
     sheet.chosenSides = set.chosenSides;
     return sheet;
 }

@@ -19,6 +19,18 @@ struct LengthRow {
     friend bool operator==(const LengthRow&, const LengthRow&) = default;
 };
 
+// A row of the corner triangles' table as typed: the corner by name, the
+// partial lengths towards the previous and the next corner and the cross
+// piece in the user's number format.
+struct CornerTriangleRow {
+    QString corner;
+    QString towardsPrevious;
+    QString towardsNext;
+    QString crossPiece;
+
+    friend bool operator==(const CornerTriangleRow&, const CornerTriangleRow&) = default;
+};
+
 // What the window holds, as the user typed it: a row that does not read
 // yet (a name the set lacks, a number half typed) stays as typed and is
 // left out of the set until it reads.
@@ -26,7 +38,7 @@ struct PolygonSheet {
     QStringList corners;
     std::vector<LengthRow> lengths;
     QStringList helperPoints;
-    std::vector<polygon::CornerTriangle> cornerTriangles;
+    std::vector<CornerTriangleRow> cornerTriangles;
     std::vector<polygon::ChosenSide> chosenSides;
 
     friend bool operator==(const PolygonSheet&, const PolygonSheet&) = default;

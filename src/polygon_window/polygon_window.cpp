@@ -45,11 +45,85 @@ namespace polygon_window {
 
 namespace {
 
+// Shows the text in the cell, keeping its item: an editor open on the cell
+// belongs to it.
+void ShowInCell(QTableWidget& table, int row, int column, const QString& text)
+{
+    QTableWidgetItem* item = table.item(row, column);
+    if (item == nullptr)
+        table.setItem(row, column, new QTableWidgetItem(text));
+    else if (item->text() != text)
+        item->setText(text);
+}
+
 enum LengthColumn { fromColumn = 0, toColumn = 1, metresColumn = 2 };
 
 QString& CellOf(LengthRow& row, int column)
 {
     return column == fromColumn ? row.from : column == toColumn ? row.to : row.metres;
+}
+
+QString& CellOf(CornerTriangleRow& row, int column)
+{
+    switch (column) {
+    case 0:
+        return row.corner;
+    case 1:
+        return row.towardsPrevious;
+    case 2:
+        return row.towardsNext;
+    default:
+        return row.crossPiece;
+    }
+}
+
+// The lengths and corner triangles follow a point to its new name.
+void Rename(PolygonSheet& sheet, const QString& old, const QString& typed)
+{
+    for (LengthRow& length : sheet.lengths) {
+        if (length.from.trimmed() == old)
+            length.from = typed;
+        if (length.to.trimmed() == old)
+            length.to = typed;
+    }
+    for (CornerTriangleRow& triangle : sheet.cornerTriangles)
+        if (triangle.corner.trimmed() == old)
+            triangle.corner = typed;
+}
+
+// The rows as a table shows them, with one empty row at the end where the
+// next one is typed.
+template <typename Row>
+void ShowRows(QTableWidget& table, const std::vector<Row>& rows, int columns)
+{
+    table.setRowCount(static_cast<int>(rows.size()) + 1);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        Row shown = row < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row)] : Row{};
+        for (int column = 0; column < columns; ++column)
+            ShowInCell(table, row, column, CellOf(shown, column));
+    }
+}
+
+void ShowNames(QTableWidget& table, const QStringList& names)
+{
+    table.setRowCount(static_cast<int>(names.size()));
+    for (int row = 0; row < table.rowCount(); ++row)
+        ShowInCell(table, row, 0, names[row]);
+}
+
+// The edited cell's text in the row it belongs to, the row added where the
+// empty one at the end was typed into.
+template <typename Row>
+void TakeCell(std::vector<Row>& rows, const QTableWidget& table, int row, int column)
+{
+    if (row >= static_cast<int>(rows.size()))
+        rows.resize(static_cast<std::size_t>(row) + 1);
+    CellOf(rows[static_cast<std::size_t>(row)], column) = table.item(row, column)->text();
+}
+
+int SelectedRow(const QTableWidget& table)
+{
+    return table.selectionModel()->hasSelection() ? table.currentRow() : -1;
 }
 
 plan::PlotPlace PlaceOf(const polygon::Point& point)
@@ -106,6 +180,22 @@ void PolygonWindow::BuildLayout()
     auto* removeCorner = new QPushButton(tr("Ecke &entfernen"), this);
     removeCorner->setObjectName(QStringLiteral("removeCornerButton"));
 
+    helperPoints_ = new QTableWidget(0, 1, this);
+    helperPoints_->setObjectName(QStringLiteral("helperPointsTable"));
+    helperPoints_->setHorizontalHeaderLabels({tr("Hilfspunkt")});
+    helperPoints_->horizontalHeader()->setStretchLastSection(true);
+    auto* addHelper = new QPushButton(tr("Hilfs&punkt hinzufügen"), this);
+    addHelper->setObjectName(QStringLiteral("addHelperPointButton"));
+    auto* removeHelper = new QPushButton(tr("Hilfspunkt entfe&rnen"), this);
+    removeHelper->setObjectName(QStringLiteral("removeHelperPointButton"));
+
+    cornerTriangles_ = new QTableWidget(0, 4, this);
+    cornerTriangles_->setObjectName(QStringLiteral("cornerTrianglesTable"));
+    cornerTriangles_->setHorizontalHeaderLabels(
+        {tr("Ecke"), tr("Teilstück zurück (m)"), tr("Teilstück vor (m)"), tr("Querstück (m)")});
+    cornerTriangles_->horizontalHeader()->setStretchLastSection(true);
+    cornerTriangles_->installEventFilter(this);
+
     lengths_ = new QTableWidget(0, 3, this);
     lengths_->setObjectName(QStringLiteral("lengthsTable"));
     lengths_->setHorizontalHeaderLabels({tr("Von"), tr("Nach"), tr("Länge (m)")});
@@ -137,7 +227,7 @@ void PolygonWindow::BuildLayout()
 
     recoveryOffer_ = new QWidget(this);
     recoveryOffer_->setObjectName(QStringLiteral("recoveryOffer"));
-    auto* restore = new QPushButton(tr("Zurück&holen"), recoveryOffer_);
+    auto* restore = new QPushButton(tr("&Zurückholen"), recoveryOffer_);
     restore->setObjectName(QStringLiteral("restoreButton"));
     auto* discard = new QPushButton(tr("&Verwerfen"), recoveryOffer_);
     discard->setObjectName(QStringLiteral("discardButton"));
@@ -163,8 +253,15 @@ void PolygonWindow::BuildLayout()
     inputs->addWidget(new QLabel(tr("Ecken, der Reihe nach um das Grundstück:"), this));
     inputs->addWidget(corners_, 1);
     inputs->addLayout(cornerButtons);
+    auto* helperButtons = new QHBoxLayout;
+    helperButtons->addWidget(addHelper);
+    helperButtons->addWidget(removeHelper);
+    inputs->addWidget(helperPoints_, 1);
+    inputs->addLayout(helperButtons);
     inputs->addWidget(new QLabel(tr("Gemessene Längen:"), this));
-    inputs->addWidget(lengths_, 2);
+    inputs->addWidget(lengths_, 3);
+    inputs->addWidget(new QLabel(tr("Eckdreiecke:"), this));
+    inputs->addWidget(cornerTriangles_, 1);
     auto* outputs = new QVBoxLayout;
     outputs->addWidget(plan_, 3);
     outputs->addWidget(shape_);
@@ -186,8 +283,14 @@ void PolygonWindow::BuildLayout()
     // table has finished with the cell it changed.
     connect(corners_, &QTableWidget::cellChanged, this,
             [this](int row, int) { CornerEdited(row); }, Qt::QueuedConnection);
+    connect(helperPoints_, &QTableWidget::cellChanged, this,
+            [this](int row, int) { HelperPointEdited(row); }, Qt::QueuedConnection);
     connect(lengths_, &QTableWidget::cellChanged, this, &PolygonWindow::LengthEdited,
             Qt::QueuedConnection);
+    connect(cornerTriangles_, &QTableWidget::cellChanged, this,
+            &PolygonWindow::CornerTriangleEdited, Qt::QueuedConnection);
+    connect(addHelper, &QPushButton::clicked, this, &PolygonWindow::AddHelperPoint);
+    connect(removeHelper, &QPushButton::clicked, this, &PolygonWindow::RemoveHelperPoint);
     connect(plan_, &PolygonPlanView::pointClicked, this, &PolygonWindow::FlipPoint);
     connect(open, &QPushButton::clicked, this, &PolygonWindow::OpenClicked);
     connect(save, &QPushButton::clicked, this, &PolygonWindow::SaveClicked);
@@ -345,37 +448,17 @@ void PolygonWindow::SaveClicked()
         SaveFile(*path);
 }
 
-namespace {
-
-// Shows the text in the cell, keeping its item: an editor open on the cell
-// belongs to it.
-void ShowInCell(QTableWidget& table, int row, int column, const QString& text)
-{
-    QTableWidgetItem* item = table.item(row, column);
-    if (item == nullptr)
-        table.setItem(row, column, new QTableWidgetItem(text));
-    else if (item->text() != text)
-        item->setText(text);
-}
-
-} // namespace
 
 void PolygonWindow::FillTables()
 {
     const QSignalBlocker quietCorners(corners_);
+    const QSignalBlocker quietHelpers(helperPoints_);
     const QSignalBlocker quietLengths(lengths_);
-    corners_->setRowCount(static_cast<int>(sheet_.corners.size()));
-    for (int row = 0; row < corners_->rowCount(); ++row)
-        ShowInCell(*corners_, row, 0, sheet_.corners[row]);
-    // One empty row at the end, where the next length is typed.
-    lengths_->setRowCount(static_cast<int>(sheet_.lengths.size()) + 1);
-    for (int row = 0; row < lengths_->rowCount(); ++row) {
-        LengthRow shown = row < static_cast<int>(sheet_.lengths.size())
-                              ? sheet_.lengths[static_cast<std::size_t>(row)]
-                              : LengthRow{};
-        for (int column = fromColumn; column <= metresColumn; ++column)
-            ShowInCell(*lengths_, row, column, CellOf(shown, column));
-    }
+    const QSignalBlocker quietTriangles(cornerTriangles_);
+    ShowNames(*corners_, sheet_.corners);
+    ShowNames(*helperPoints_, sheet_.helperPoints);
+    ShowRows(*lengths_, sheet_.lengths, 3);
+    ShowRows(*cornerTriangles_, sheet_.cornerTriangles, 4);
 }
 
 void PolygonWindow::SolveAndShow()
@@ -441,25 +524,56 @@ void PolygonWindow::SolveAndShow()
 void PolygonWindow::CornerEdited(int row)
 {
     PolygonSheet after = sheet_;
-    const QString old = after.corners[row];
     const QString typed = corners_->item(row, 0)->text().trimmed();
+    Rename(after, after.corners[row], typed);
     after.corners[row] = typed;
-    // The lengths follow their corner to its new name.
-    for (LengthRow& length : after.lengths) {
-        if (length.from.trimmed() == old)
-            length.from = typed;
-        if (length.to.trimmed() == old)
-            length.to = typed;
-    }
+    Edit(std::move(after));
+}
+
+void PolygonWindow::HelperPointEdited(int row)
+{
+    PolygonSheet after = sheet_;
+    const QString typed = helperPoints_->item(row, 0)->text().trimmed();
+    Rename(after, after.helperPoints[row], typed);
+    after.helperPoints[row] = typed;
     Edit(std::move(after));
 }
 
 void PolygonWindow::LengthEdited(int row, int column)
 {
     PolygonSheet after = sheet_;
-    if (row >= static_cast<int>(after.lengths.size()))
-        after.lengths.resize(static_cast<std::size_t>(row) + 1);
-    CellOf(after.lengths[static_cast<std::size_t>(row)], column) = lengths_->item(row, column)->text();
+    TakeCell(after.lengths, *lengths_, row, column);
+    Edit(std::move(after));
+}
+
+void PolygonWindow::CornerTriangleEdited(int row, int column)
+{
+    PolygonSheet after = sheet_;
+    TakeCell(after.cornerTriangles, *cornerTriangles_, row, column);
+    Edit(std::move(after));
+}
+
+void PolygonWindow::AddHelperPoint()
+{
+    if (sheet_.helperPoints.size() >= static_cast<qsizetype>(polygon::maxHelperPoints))
+        return;
+    PolygonSheet after = sheet_;
+    int number = 1;
+    while (after.helperPoints.contains(QStringLiteral("P%1").arg(number)) ||
+           after.corners.contains(QStringLiteral("P%1").arg(number)))
+        ++number;
+    after.helperPoints << QStringLiteral("P%1").arg(number);
+    Edit(std::move(after));
+}
+
+void PolygonWindow::RemoveHelperPoint()
+{
+    const int row = SelectedRow(*helperPoints_);
+    if (row < 0)
+        return;
+    PolygonSheet after = sheet_;
+    after.helperPoints.removeAt(row);
+    after.chosenSides.clear();
     Edit(std::move(after));
 }
 
@@ -481,12 +595,12 @@ void PolygonWindow::AddCorner()
 
 void PolygonWindow::RemoveCorner()
 {
-    const int row = corners_->selectionModel()->hasSelection() ? corners_->currentRow() : -1;
+    const int row = SelectedRow(*corners_);
     if (row < 0 || sheet_.corners.size() <= static_cast<qsizetype>(polygon::minCorners))
         return;
     PolygonSheet after = sheet_;
     after.corners.removeAt(row);
-    after.cornerTriangles.clear();
+    // The chosen sides name points by number, which the removal changes.
     after.chosenSides.clear();
     Edit(std::move(after));
 }
@@ -508,24 +622,25 @@ void PolygonWindow::FlipPoint(int point)
     }
 }
 
-void PolygonWindow::FocusNextEmptyCell()
+void PolygonWindow::FocusNextEmptyCell(QTableWidget* table)
 {
-    for (int row = std::max(0, lengths_->currentRow()); row < lengths_->rowCount(); ++row)
-        for (int column = fromColumn; column <= metresColumn; ++column)
-            if (lengths_->item(row, column)->text().trimmed().isEmpty()) {
-                lengths_->setCurrentCell(row, column);
+    for (int row = std::max(0, table->currentRow()); row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column)
+            if (table->item(row, column)->text().trimmed().isEmpty()) {
+                table->setCurrentCell(row, column);
                 return;
             }
 }
 
 bool PolygonWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lengths_ && event->type() == QEvent::KeyPress) {
+    auto* table = qobject_cast<QTableWidget*>(watched);
+    if ((table == lengths_ || table == cornerTriangles_) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // Enter, also the one that ends typing in a cell, goes on to the
         // next empty cell; after the edit is in, which may add the row.
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            QTimer::singleShot(0, this, &PolygonWindow::FocusNextEmptyCell);
+            QTimer::singleShot(0, this, [this, table] { FocusNextEmptyCell(table); });
             return true;
         }
     }

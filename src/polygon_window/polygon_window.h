@@ -70,11 +70,15 @@ private:
     void FillTables();
     void SolveAndShow();
     void CornerEdited(int row);
+    void HelperPointEdited(int row);
     void LengthEdited(int row, int column);
+    void CornerTriangleEdited(int row, int column);
     void AddCorner();
     void RemoveCorner();
+    void AddHelperPoint();
+    void RemoveHelperPoint();
     void FlipPoint(int point);
-    void FocusNextEmptyCell();
+    void FocusNextEmptyCell(QTableWidget* table);
     void OpenClicked();
     void SaveClicked();
     void KeepRecoveryCopy(const polygon::PolygonSet& set);
@@ -86,7 +90,9 @@ private:
     QUndoStack undoStack_;
     char decimalSeparator_ = '.';
     QTableWidget* corners_ = nullptr;
+    QTableWidget* helperPoints_ = nullptr;
     QTableWidget* lengths_ = nullptr;
+    QTableWidget* cornerTriangles_ = nullptr;
     PolygonPlanView* plan_ = nullptr;
     QLabel* shape_ = nullptr;
     QTextBrowser* results_ = nullptr;

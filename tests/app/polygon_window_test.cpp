@@ -48,11 +48,14 @@ private slots:
     void aDamagedFileIsNamedAndChangesNothing();
     void anUnsavedSetIsOfferedAtTheNextStart();
     void aPolygonFileFromOutsideOpensInThePolygonWindow();
+    void aCornerTriangleAndAPegAreTypedLikeLengths();
 
 private:
     PolygonWindow* openWindow() const;
     void addCornersUpTo(PolygonWindow& window, int count) const;
     void typeLengths(PolygonWindow& window, const QList<QStringList>& rows) const;
+    void typeRows(PolygonWindow& window, const char* tableName,
+                  const QList<QStringList>& rows) const;
 
     std::unique_ptr<ModalBoxWatcher> boxes_;
 };
@@ -109,9 +112,20 @@ void PolygonWindowTest::addCornersUpTo(PolygonWindow& window, int count) const
 // Enter, which takes the focus to the next empty cell.
 void PolygonWindowTest::typeLengths(PolygonWindow& window, const QList<QStringList>& rows) const
 {
-    auto* table = ChildOf<QTableWidget>(window, "lengthsTable");
+    typeRows(window, "lengthsTable", rows);
+}
+
+void PolygonWindowTest::typeRows(PolygonWindow& window, const char* tableName,
+                                 const QList<QStringList>& rows) const
+{
+    auto* table = ChildOf<QTableWidget>(window, tableName);
+    // Activation comes through the event loop; the keyboard goes where it
+    // ends.
+    QCoreApplication::processEvents();
     table->setFocus();
     table->setCurrentCell(table->rowCount() - 1, 0);
+    if (QApplication::focusWidget() != table)
+        qFatal("the %s does not take the keyboard", tableName);
     for (const QStringList& row : rows)
         for (const QString& cell : row) {
             // Key by key: the first opens the cell's editor, which takes the
@@ -351,6 +365,33 @@ void PolygonWindowTest::aPolygonFileFromOutsideOpensInThePolygonWindow()
     const auto& plan = ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan")->Content();
     QVERIFY2(QString::fromStdString(plan.heading).startsWith(QStringLiteral("Fläche 600 m²")),
              plan.heading.c_str());
+}
+
+// A right-angled corner at A as the four-sided plot has it (3, 4 and 5 m
+// from A towards C and B) with the two sides from A: the third side follows,
+// and the area is ½ × 40 × 30 = 600 m². A peg tied to A and B comes in as a
+// helper point.
+void PolygonWindowTest::aCornerTriangleAndAPegAreTypedLikeLengths()
+{
+    PolygonWindow* window = openWindow();
+    typeLengths(*window, {{"A", "B", "40"}, {"C", "A", "30"}});
+    typeRows(*window, "cornerTrianglesTable", {{"A", "3", "4", "5"}});
+    const polygon::PolygonSet set = window->Set();
+    QCOMPARE(set.cornerTriangles.size(), std::size_t(1));
+    QCOMPARE(set.cornerTriangles.front().corner, std::size_t(0));
+    QCOMPARE(set.cornerTriangles.front().towardsPrevious, 3.0);
+    const auto& plan = ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan")->Content();
+    QVERIFY2(QString::fromStdString(plan.heading).startsWith(QStringLiteral("Fläche 600 m²")),
+             qPrintable(ChildOf<QLabel>(*window, "shapeText")->text()));
+
+    ChildOf<QPushButton>(*window, "addHelperPointButton")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(window->Sheet().helperPoints, QStringList({"P1"}));
+    typeLengths(*window, {{"P1", "A", "20"}, {"P1", "B", "28,2843"}});
+    QCOMPARE(window->Set().lengths.size(), std::size_t(4));
+    QCOMPARE(window->Set().lengths.back().from, polygon::PointId(3));
+    QCOMPARE(ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan")->Content().points.size(),
+             std::size_t(4));
 }
 
 QTEST_MAIN(PolygonWindowTest)
