@@ -30,7 +30,7 @@ std::optional<files::CalculationSet> ReadCalculationFile(const QString& name)
     if (files::IsPolygonFileName(QFile::encodeName(name).toStdString())) {
         PrintMessage(QCoreApplication::translate(
             "command_line::ReadCalculationFile",
-            "Ein Vieleck lässt sich nur im Fenster \"Vieleck vermessen\" öffnen."));
+            "Ein Vieleck nimmt nur --report an, und das Fenster \"Vieleck vermessen\"."));
         return std::nullopt;
     }
     std::optional<files::CalculationFileReader> file =

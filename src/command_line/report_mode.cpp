@@ -3,12 +3,15 @@
 #include "accuracy/accuracy_report.h"
 #include "command_line/calculation_file_input.h"
 #include "command_line/message_output.h"
+#include "command_line/polygon_report.h"
+#include "files/polygon_file.h"
 #include "report/accuracy_report_json.h"
 #include "report/accuracy_report_text.h"
 #include "report/decimal_input.h"
 #include "wording/decimal_separator.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QJsonDocument>
 #include <QLocale>
 
@@ -85,6 +88,17 @@ std::optional<QString> ReportMode::CheckOptions(const QCommandLineParser& parser
             return tr("--tolerance nimmt eine Zahl ab 0 in Metern, nicht „%1“.")
                 .arg(parser.value(toleranceOption));
     }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() == 1 && files::IsPolygonFileName(QFile::encodeName(files.front()).toStdString())) {
+        // The diagonals are those of a four-sided plot: a polygon set takes
+        // any check as one more length in its file.
+        for (const QString& option : {checkDiagonalOption, checkOtherDiagonalOption})
+            if (parser.isSet(option))
+                return tr("--%1 gilt nur für ein viereckiges Grundstück, nicht für ein Vieleck.")
+                    .arg(option);
+        if (parser.isSet(officialAreaOption))
+            return tr("--%1 gilt für ein Vieleck noch nicht.").arg(officialAreaOption);
+    }
     for (const QString& option :
          {checkDiagonalOption, checkOtherDiagonalOption, officialAreaOption}) {
         if (!parser.isSet(option))
@@ -98,14 +112,19 @@ std::optional<QString> ReportMode::CheckOptions(const QCommandLineParser& parser
 
 int ReportMode::Run(const QCommandLineParser& parser, const QString& file)
 {
+    accuracy::TapeModel tape;
+    if (parser.isSet(tapeClassOption))
+        tape.tapeClass = *TapeClassNamed(parser.value(tapeClassOption));
+    tape.handling = OptionalValue(parser, toleranceOption).value_or(tape.handling);
+    if (files::IsPolygonFileName(QFile::encodeName(file).toStdString()))
+        return ReportPolygonFile(file, tape, parser.isSet(jsonOption), SystemDecimalSeparator());
+
     const std::optional<files::CalculationSet> set = ReadCalculationFile(file);
     if (!set)
         return 1;
     accuracy::AccuracyRequest request;
     request.readings = set->lengths;
-    if (parser.isSet(tapeClassOption))
-        request.tape.tapeClass = *TapeClassNamed(parser.value(tapeClassOption));
-    request.tape.handling = OptionalValue(parser, toleranceOption).value_or(request.tape.handling);
+    request.tape = tape;
     request.checkTopLeftToBottomRight = OptionalValue(parser, checkDiagonalOption);
     request.checkBottomLeftToTopRight = OptionalValue(parser, checkOtherDiagonalOption);
     request.officialArea = OptionalValue(parser, officialAreaOption);

@@ -156,72 +156,97 @@ QString AreaText(const polygon_adjustment::PolygonSolution& solution, char decim
              Number(solution.area.standardUncertainty, 2, decimalSeparator));
 }
 
-QString SolutionHtml(const polygon::PolygonSet& set,
-                     const polygon_adjustment::PolygonSolution& solution, char decimalSeparator)
+SolutionSentences SolutionSentencesOf(const polygon::PolygonSet& set,
+                                      const polygon_adjustment::PolygonSolution& solution,
+                                      char decimalSeparator)
 {
-    QString html;
+    SolutionSentences sentences;
     const double halfRange = accuracy::coverageFactor * solution.area.standardUncertainty;
-    html += QStringLiteral("<p><b>%1</b><br>%2</p>")
-                .arg(AreaText(solution, decimalSeparator),
-                     Tr("95 %-Bereich: %1 m² bis %2 m²")
-                         .arg(Number(solution.area.value - halfRange, 2, decimalSeparator),
-                              Number(solution.area.value + halfRange, 2, decimalSeparator)));
+    sentences.area = AreaText(solution, decimalSeparator);
+    sentences.range = Tr("95 %-Bereich: %1 m² bis %2 m²")
+                          .arg(Number(solution.area.value - halfRange, 2, decimalSeparator),
+                               Number(solution.area.value + halfRange, 2, decimalSeparator));
     if (solution.redundancy == 0) {
-        QString sentence = Tr("Keine Länge ist überzählig: ein Ablesefehler kann nicht bemerkt "
-                              "werden.");
+        sentences.closure = Tr("Keine Länge ist überzählig: ein Ablesefehler kann nicht bemerkt "
+                               "werden.");
         if (solution.checkLength)
-            sentence += QLatin1Char(' ') +
-                        Tr("Ein weiteres Maß, zum Beispiel %1, würde das ändern.")
-                            .arg(Pair(set, solution.checkLength->first,
-                                      solution.checkLength->second));
-        html += QStringLiteral("<p>%1</p>").arg(sentence.toHtmlEscaped());
+            sentences.closure += QLatin1Char(' ') +
+                                 Tr("Ein weiteres Maß, zum Beispiel %1, würde das ändern.")
+                                     .arg(Pair(set, solution.checkLength->first,
+                                               solution.checkLength->second));
     } else if (solution.global) {
-        const QString sigma = Number(std::sqrt(solution.global->VarianceFactor()), 2,
-                                     decimalSeparator);
-        html += QStringLiteral("<p>%1</p>")
-                    .arg((solution.global->Passes()
-                              ? Tr("Die Längen passen zusammen (σ₀ = %1, %2 überzählig).")
-                              : Tr("Die Längen passen nicht zusammen (σ₀ = %1, %2 überzählig)."))
-                             .arg(sigma)
-                             .arg(solution.redundancy)
-                             .toHtmlEscaped());
+        const QString sigma =
+            Number(std::sqrt(solution.global->VarianceFactor()), 2, decimalSeparator);
+        sentences.closure = (solution.global->Passes()
+                                 ? Tr("Die Längen passen zusammen (σ₀ = %1, %2 überzählig).")
+                                 : Tr("Die Längen passen nicht zusammen (σ₀ = %1, %2 überzählig)."))
+                                .arg(sigma)
+                                .arg(solution.redundancy);
     }
     if (solution.suspect) {
         const std::vector<std::size_t>& group = solution.suspect->group;
         const polygon_adjustment::AdjustedMeasurement& suspect = solution.measurements[group.front()];
-        QString sentence;
         if (suspect.figures.test)
-            sentence = Tr("Verdächtig ist %1: um %2 m zu %3.")
-                           .arg(MeasurementName(set, suspect.source),
-                                Number(std::fabs(suspect.figures.test->estimatedError), 2,
-                                       decimalSeparator),
-                                suspect.figures.test->estimatedError > 0.0 ? Tr("lang")
-                                                                           : Tr("kurz"));
+            sentences.suspect = Tr("Verdächtig ist %1: um %2 m zu %3.")
+                                    .arg(MeasurementName(set, suspect.source),
+                                         Number(std::fabs(suspect.figures.test->estimatedError), 2,
+                                                decimalSeparator),
+                                         suspect.figures.test->estimatedError > 0.0 ? Tr("lang")
+                                                                                    : Tr("kurz"));
         QStringList others;
         for (std::size_t k = 1; k < group.size(); ++k)
             others << MeasurementName(set, solution.measurements[group[k]].source);
         if (!others.isEmpty())
-            sentence += QLatin1Char(' ') +
-                        Tr("Die Messungen können sie nicht unterscheiden von %1.")
-                            .arg(wording::ListInWords(others));
-        html += QStringLiteral("<p style=\"color:#c80000\">%1</p>").arg(sentence.toHtmlEscaped());
+            sentences.suspect += QLatin1Char(' ') +
+                                 Tr("Die Messungen können sie nicht unterscheiden von %1.")
+                                     .arg(wording::ListInWords(others));
     }
-    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\"><tr><th align=\"left\">%1"
-                           "</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th></tr>")
-                .arg(Tr("Messung"), Tr("gemessen"), Tr("ausgeglichen"), Tr("Verbesserung"),
-                     Tr("w"));
-    for (const polygon_adjustment::AdjustedMeasurement& m : solution.measurements) {
-        html += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td><td align=\"right\">%3"
-                               "</td><td align=\"right\">%4</td><td align=\"right\">%5</td></tr>")
-                    .arg(MeasurementName(set, m.source).toHtmlEscaped(),
-                         Number(m.figures.observed, 3, decimalSeparator),
-                         Number(m.figures.adjusted, 3, decimalSeparator),
-                         Number(-m.figures.residual, 3, decimalSeparator),
-                         m.figures.test ? Number(m.figures.test->w, 2, decimalSeparator)
-                                        : QStringLiteral("–"));
-    }
-    html += QStringLiteral("</table>");
-    return html;
+    return sentences;
+}
+
+QStringList ResidualsHeader()
+{
+    return {Tr("Messung"), Tr("gemessen"), Tr("ausgeglichen"), Tr("Verbesserung"), Tr("w")};
+}
+
+std::vector<QStringList> ResidualsRows(const polygon::PolygonSet& set,
+                                       const polygon_adjustment::PolygonSolution& solution,
+                                       char decimalSeparator)
+{
+    std::vector<QStringList> rows;
+    for (const polygon_adjustment::AdjustedMeasurement& m : solution.measurements)
+        rows.push_back({MeasurementName(set, m.source),
+                        Number(m.figures.observed, 3, decimalSeparator),
+                        Number(m.figures.adjusted, 3, decimalSeparator),
+                        Number(-m.figures.residual, 3, decimalSeparator),
+                        m.figures.test ? Number(m.figures.test->w, 2, decimalSeparator)
+                                       : QStringLiteral("–")});
+    return rows;
+}
+
+QString SolutionHtml(const polygon::PolygonSet& set,
+                     const polygon_adjustment::PolygonSolution& solution, char decimalSeparator)
+{
+    const SolutionSentences sentences = SolutionSentencesOf(set, solution, decimalSeparator);
+    QString html = QStringLiteral("<p><b>%1</b><br>%2</p>")
+                       .arg(sentences.area.toHtmlEscaped(), sentences.range.toHtmlEscaped());
+    if (!sentences.closure.isEmpty())
+        html += QStringLiteral("<p>%1</p>").arg(sentences.closure.toHtmlEscaped());
+    if (!sentences.suspect.isEmpty())
+        html += QStringLiteral("<p style=\"color:#c80000\">%1</p>")
+                    .arg(sentences.suspect.toHtmlEscaped());
+    const auto row = [](const QStringList& cells, const QString& cell) {
+        QString tableRow = QStringLiteral("<tr>");
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            tableRow += cell.arg(i == 0 ? QStringLiteral("left") : QStringLiteral("right"),
+                                 cells[i].toHtmlEscaped());
+        return tableRow + QStringLiteral("</tr>");
+    };
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">");
+    html += row(ResidualsHeader(), QStringLiteral("<th align=\"%1\">%2</th>"));
+    for (const QStringList& cells : ResidualsRows(set, solution, decimalSeparator))
+        html += row(cells, QStringLiteral("<td align=\"%1\">%2</td>"));
+    return html + QStringLiteral("</table>");
 }
 
 } // namespace polygon_window

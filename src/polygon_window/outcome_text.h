@@ -4,6 +4,9 @@
 #include "polygon_adjustment/polygon_solution.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace polygon_window {
 
@@ -15,6 +18,25 @@ QString MeasurementName(const polygon::PolygonSet& set,
 // Whether the lengths fix the shape, in words, or what stands in the way.
 // Empty when the set is solved and firmly held.
 QString ShapeText(const polygon::PolygonSet& set, const polygon_adjustment::PolygonOutcome& outcome);
+
+// The sentences about a solved set: the area with its uncertainty, its
+// 95 % range, the closure (or what no redundancy means), the suspect (empty
+// for none).
+struct SolutionSentences {
+    QString area;
+    QString range;
+    QString closure;
+    QString suspect;
+};
+SolutionSentences SolutionSentencesOf(const polygon::PolygonSet& set,
+                                      const polygon_adjustment::PolygonSolution& solution,
+                                      char decimalSeparator);
+
+// The residuals table: its header and a row per measurement.
+QStringList ResidualsHeader();
+std::vector<QStringList> ResidualsRows(const polygon::PolygonSet& set,
+                                       const polygon_adjustment::PolygonSolution& solution,
+                                       char decimalSeparator);
 
 // The results of a solved set as HTML: area ± u with its 95 % range, the
 // closure, the suspect, what no redundancy means, the residuals table.
