@@ -1,9 +1,7 @@
 #include "adjustment/adjust_network.h"
-#include "adjustment/linearized_network.h"
-#include "adjustment/network_state.h"
+#include "sparse_solve_floor.h"
 #include "support/sample_networks.h"
 
-#include <Eigen/SparseCholesky>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -94,29 +92,9 @@ void AdjustAndTest(benchmark::State& state, Case (*make)())
     state.counters["rounds"] = adjusted->Iterations();
 }
 
-// One sparse factorization and solve of the same normal equations with
-// Eigen, Aᵀ·D⁻¹·A at the approximate places.
 void SparseSolveFloor(benchmark::State& state, Case (*make)())
 {
-    const Case c = make();
-    const adjustment::NetworkState start(c.network);
-    const std::optional<adjustment::LinearizedNetwork> linearized =
-        adjustment::LinearizedNetwork::At(c.network, start);
-    if (!linearized) {
-        state.SkipWithError("the normal equations are singular");
-        return;
-    }
-    const adjustment::DesignMatrix& a = linearized->DesignAtState().matrix;
-    const Eigen::SparseMatrix<double> normal =
-        a.transpose() * linearized->Model().IndependentVariances().cwiseInverse().asDiagonal() * a;
-    const Eigen::VectorXd rightHandSide = a.transpose() * Eigen::VectorXd::Ones(a.rows());
-    for (auto _ : state) {
-        const Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factorization(normal);
-        if (factorization.info() != Eigen::Success)
-            state.SkipWithError("the factorization fails");
-        benchmark::DoNotOptimize(factorization.solve(rightHandSide).eval());
-    }
-    state.counters["unknowns"] = static_cast<double>(normal.rows());
+    MeasureSparseSolveFloor(state, make().network);
 }
 
 BENCHMARK_CAPTURE(AdjustAndTest, four_sided_plot_20_readings, FourSidedPlot);

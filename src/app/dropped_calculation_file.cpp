@@ -1,5 +1,7 @@
 #include "app/dropped_calculation_file.h"
 
+#include "polygon_window/polygon_window.h"
+
 #include <QList>
 #include <QMimeData>
 #include <QUrl>
@@ -14,7 +16,8 @@ std::optional<QString> DroppedCalculationFile(const QMimeData& data)
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return std::nullopt;
     const QString name = urls.front().toLocalFile();
-    if (!name.endsWith(QStringLiteral(".ber"), Qt::CaseInsensitive))
+    if (!name.endsWith(QStringLiteral(".ber"), Qt::CaseInsensitive) &&
+        !polygon_window::IsPolygonFileName(name))
         return std::nullopt;
     return name;
 }

@@ -1,10 +1,10 @@
 #include "app/export_dialog.h"
 
 #include "app/application_error.h"
-#include "app/beside_main_window.h"
 #include "app/measurement_date.h"
 #include "app/remembered_export.h"
 #include "app/sheet_preview.h"
+#include "controls/beside_main_window.h"
 #include "sheet/map_scale.h"
 
 #include <QComboBox>
@@ -200,7 +200,7 @@ void ExportDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (parentWidget())
-        FitBesideMainWindow(*this, *parentWidget()->window());
+        controls::FitBesideMainWindow(*this, *parentWidget()->window());
 }
 
 void ExportDialog::accept()

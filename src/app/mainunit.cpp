@@ -23,6 +23,7 @@
 #include "plan/print_target.h"
 #include "plan/screen_target.h"
 #include "plan_export/plot_export.h"
+#include "polygon_window/polygon_window.h"
 #include "print/page_printer.h"
 #include "print/print_module.h"
 #include "text/number_text.h"
@@ -71,6 +72,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     ui->SpeedButton2->setIcon(controls::BuiltInIcon(QStringLiteral(":/images/save.png")));
     ui->exportButton->setIcon(controls::BuiltInIcon(QStringLiteral(":/images/export.png")));
     ui->accuracyButton->setIcon(controls::BuiltInIcon(QStringLiteral(":/images/accuracy.png")));
+    ui->polygonButton->setIcon(controls::BuiltInIcon(QStringLiteral(":/images/polygon.png")));
     // A label shows its picture as loaded; through an icon it is the drawing
     // at twice the size where the screen is scaled beyond 100 %.
     ui->Image1->setPixmap(controls::BuiltInIcon(QStringLiteral(":/images/illustration.png"))
@@ -122,6 +124,8 @@ void TMainForm::ConnectHandlers()
     connect(ui->DurckBtn, &TBitBtnXP::OnClick, this, guarded(&TMainForm::DurckBtnClick));
     connect(ui->accuracyButton, &QToolButton::clicked, this,
             guarded(&TMainForm::OpenAccuracyWindow));
+    connect(ui->polygonButton, &QToolButton::clicked, this,
+            guarded(&TMainForm::OpenPolygonWindow));
     ui->PaintBox1->setPaintHandler([this](QPainter& painter) {
         ReportPlanError(ErrorMessageOf([this, &painter] { PaintBox1Paint(painter); }));
     });
@@ -239,6 +243,19 @@ AccuracyWindow& TMainForm::Accuracy()
         accuracyWindow_->PlaceBeside(*this);
     }
     return *accuracyWindow_;
+}
+
+// Opens the window for plots of any number of corners, or brings it to the
+// front. It holds a polygon set of its own; the seven inputs stay as they are.
+void TMainForm::OpenPolygonWindow()
+{
+    if (polygonWindow_ == nullptr) {
+        polygonWindow_ = new polygon_window::PolygonWindow(this);
+        polygonWindow_->PlaceBeside(*this);
+    }
+    polygonWindow_->show();
+    polygonWindow_->raise();
+    polygonWindow_->activateWindow();
 }
 
 // Draws the plan at once rather than when Qt next paints. A hidden paint box
@@ -403,6 +420,12 @@ void TMainForm::SpeedButton1Click()
 void TMainForm::OpenCalculationFile(const QString& name)
 {
     const QString fullName = QFileInfo(name).absoluteFilePath();
+    // A polygon file is for the polygon window; the seven inputs stay.
+    if (polygon_window::IsPolygonFileName(fullName)) {
+        OpenPolygonWindow();
+        polygonWindow_->OpenFile(fullName);
+        return;
+    }
     OpenDialog1->setFileName(fullName);
     RunGuarded(this, [this, &fullName] { ReadCalculationFile(fullName); });
 }

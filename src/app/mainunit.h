@@ -34,6 +34,10 @@ namespace plan {
 struct TPlanTarget;
 }
 
+namespace polygon_window {
+class PolygonWindow;
+}
+
 namespace app {
 
 class AccuracyWindow;
@@ -89,6 +93,7 @@ private:
     void DurckBtnClick();
     void OpenAccuracyWindow();
     AccuracyWindow& Accuracy();
+    void OpenPolygonWindow();
 
     geometry::TPlanCorners FindTopRightCorner(const geometry::Measurements& sides);
     void DrawPlan(const plan::TPlanTarget& target);
@@ -119,6 +124,7 @@ private:
     QString FCalculationFileName;
     // Made on first use, so that it costs nothing at start.
     AccuracyWindow* accuracyWindow_ = nullptr;
+    polygon_window::PolygonWindow* polygonWindow_ = nullptr;
     char FDecimalSeparator = '.';
 
     double FDiagonal = 0.0;

@@ -3,6 +3,7 @@
 #include "command_line/message_output.h"
 #include "files/calculation_file_reader.h"
 #include "files/io_error.h"
+#include "files/polygon_file.h"
 #include "files/read_calculation_set.h"
 #include "geometry/reading.h"
 #include "text/number_text.h"
@@ -40,6 +41,14 @@ QStringList NotFiniteReadings(const geometry::Measurements& lengths)
 
 std::optional<files::CalculationSet> ReadCalculationFile(const QString& name)
 {
+    // Read as a calculation file, its JSON text would give lengths out of
+    // thin air.
+    if (files::IsPolygonFileName(QFile::encodeName(name).toStdString())) {
+        PrintMessage(QCoreApplication::translate(
+            "command_line::ReadCalculationFile",
+            "Ein Vieleck nimmt nur --report an, und das Fenster \"Vieleck vermessen\"."));
+        return std::nullopt;
+    }
     std::optional<files::CalculationFileReader> file =
         files::CalculationFileReader::OpenToRead(QFile::encodeName(name).toStdString());
     if (!file) {

@@ -4,12 +4,15 @@
 #include "accuracy/plot_network.h"
 #include "command_line/calculation_file_input.h"
 #include "command_line/message_output.h"
+#include "command_line/polygon_report.h"
+#include "files/polygon_file.h"
 #include "report/accuracy_report_json.h"
 #include "report/accuracy_report_text.h"
 #include "report/decimal_input.h"
 #include "wording/decimal_separator.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QJsonDocument>
 #include <QLocale>
 
@@ -80,12 +83,12 @@ accuracy::AccuracyRequest RequestFor(const files::CalculationSet& set,
                                  : kept.tapeClass.value_or(request.tape.tapeClass);
     request.tape.handling = OptionalValue(parser, toleranceOption)
                                 .value_or(kept.handling.value_or(request.tape.handling));
-    request.checkTopLeftToBottomRight =
-        parser.isSet(checkDiagonalOption) ? OptionalValue(parser, checkDiagonalOption)
-                                          : kept.checkTopLeftToBottomRight;
-    request.checkBottomLeftToTopRight =
-        parser.isSet(checkOtherDiagonalOption) ? OptionalValue(parser, checkOtherDiagonalOption)
-                                               : kept.checkBottomLeftToTopRight;
+    request.checkTopLeftToBottomRight = parser.isSet(checkDiagonalOption)
+                                            ? OptionalValue(parser, checkDiagonalOption)
+                                            : kept.checkTopLeftToBottomRight;
+    request.checkBottomLeftToTopRight = parser.isSet(checkOtherDiagonalOption)
+                                            ? OptionalValue(parser, checkOtherDiagonalOption)
+                                            : kept.checkBottomLeftToTopRight;
     request.repeats = kept.repeats;
     if (parser.isSet(repeatOption)) {
         request.repeats.clear();
@@ -143,6 +146,19 @@ std::optional<QString> ReportMode::CheckOptions(const QCommandLineParser& parser
             return tr("--tolerance nimmt eine Zahl ab 0 in Metern, nicht „%1“.")
                 .arg(parser.value(toleranceOption));
     }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() == 1 &&
+        files::IsPolygonFileName(QFile::encodeName(files.front()).toStdString())) {
+        // The diagonals and the lengths to repeat are those of a four-sided
+        // plot: a polygon set takes any check or repeat as one more length
+        // in its file.
+        for (const QString& option : {checkDiagonalOption, checkOtherDiagonalOption, repeatOption})
+            if (parser.isSet(option))
+                return tr("--%1 gilt nur für ein viereckiges Grundstück, nicht für ein Vieleck.")
+                    .arg(option);
+        if (parser.isSet(officialAreaOption))
+            return tr("--%1 gilt für ein Vieleck noch nicht.").arg(officialAreaOption);
+    }
     for (const QString& option :
          {checkDiagonalOption, checkOtherDiagonalOption, officialAreaOption}) {
         if (!parser.isSet(option))
@@ -160,6 +176,13 @@ std::optional<QString> ReportMode::CheckOptions(const QCommandLineParser& parser
 
 int ReportMode::Run(const QCommandLineParser& parser, const QString& file)
 {
+    accuracy::TapeModel tape;
+    if (parser.isSet(tapeClassOption))
+        tape.tapeClass = *TapeClassNamed(parser.value(tapeClassOption));
+    tape.handling = OptionalValue(parser, toleranceOption).value_or(tape.handling);
+    if (files::IsPolygonFileName(QFile::encodeName(file).toStdString()))
+        return ReportPolygonFile(file, tape, parser.isSet(jsonOption), SystemDecimalSeparator());
+
     const std::optional<files::CalculationSet> set = ReadCalculationFile(file);
     if (!set)
         return 1;

@@ -260,4 +260,15 @@ std::string PolygonFileText(const polygon::PolygonSet& set)
     return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
+bool IsPolygonFileName(std::string_view name)
+{
+    if (name.size() < polygonFileExtension.size())
+        return false;
+    const std::string_view end = name.substr(name.size() - polygonFileExtension.size());
+    return std::equal(end.begin(), end.end(), polygonFileExtension.begin(),
+                      [](char a, char b) {
+                          return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+                      });
+}
+
 } // namespace files

@@ -11,9 +11,14 @@
 namespace files {
 
 // The polygon file: a polygon set as JSON text, readable and diffable. Its
-// keys are described in docs/POLYGON_FILE.md; lengths are in metres.
+// keys are described in the README; lengths are in metres.
 inline constexpr std::string_view polygonFormatName = "parzello-polygon";
 inline constexpr int polygonFormatVersion = 1;
+// How the name of a polygon file ends; the desktop's file type matches it
+// in any letter case.
+inline constexpr std::string_view polygonFileExtension = ".parzello-vieleck";
+bool IsPolygonFileName(std::string_view name);
+
 // Far above a set at every limit of polygon_set.h written out.
 inline constexpr std::size_t maxPolygonFileBytes = 4 * 1024 * 1024;
 // The deepest nesting the format has is 3 (the file, a list, an entry).

@@ -78,6 +78,17 @@ private:
                (present_[next] && SideCrosses(point, next));
     }
 
+    // Whether the newly placed point meets the lengths to the points placed
+    // before it; otherwise an earlier choice folded the shape wrongly (a
+    // ring whose last corners are tied back to the first shows it only
+    // there). Not asked where only closed triangles are kept, the search
+    // that must find sides even for lengths with a misreading.
+    bool MeetsTies(const Step& step) const
+    {
+        return keep_ == Keep::ClosedTriangles ||
+               TieMisfit(positions_[step.point], step.ties, positions_) <= foldedTie;
+    }
+
     bool FromStep(std::size_t index)
     {
         if (++tried_ > searchBudget)
@@ -92,7 +103,7 @@ private:
         for (const Side side : construction_.OptionsFor(index, *places, positions_).sides) {
             positions_[step.point] = side == Side::Left ? places->left : places->right;
             MarkPlaced(step.point);
-            if (!Crosses(step.point)) {
+            if (!Crosses(step.point) && MeetsTies(step)) {
                 sides_[index] = side;
                 if (FromStep(index + 1))
                     return true;

@@ -10,7 +10,8 @@
 namespace polygon {
 
 // The sides of a construction's steps that keep the boundary through the
-// corners it places free of crossings, found by trying each step's preferred
+// corners it places free of crossings and every point within foldedTie of
+// its lengths to the points placed before it, found by trying each step's preferred
 // side first and turning back where a side crosses (a depth-first search,
 // bounded: beyond searchBudget steps tried it gives up). A four-sided set
 // also keeps its third corner across the line between the second and the
@@ -22,6 +23,13 @@ std::vector<Side> SearchSides(const TriangleConstruction& construction, std::siz
                               std::size_t pointCount);
 
 inline constexpr std::size_t searchBudget = 4000;
+
+// Metres. A point that misses one of its lengths to points placed before it
+// by more than this lies on the wrong side of some earlier line: a folded
+// shape misses by about a side's length, while the errors of a tape, added
+// up triangle by triangle around a ring of thirty 10 m sides, reach some
+// 0,6 m where the ring closes.
+inline constexpr double foldedTie = 2.0;
 
 // Whether the sides among the corners the construction places are free of
 // crossings (and, for four corners, the third lies across the line from

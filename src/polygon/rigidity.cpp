@@ -3,13 +3,13 @@
 #include "polygon/framework.h"
 #include "polygon/generic_positions.h"
 #include "polygon/rigidity_matrix.h"
+#include "polygon/unmeasured_pairs.h"
 
 #include <Eigen/OrderingMethods>
 #include <Eigen/SparseQR>
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <span>
 #include <vector>
 
@@ -55,34 +55,6 @@ bool RaisesRank(const Eigen::SparseVector<double>& row, const Eigen::MatrixXd& f
             return true;
     }
     return false;
-}
-
-// Every pair of the set's points not measured yet, in the order a surveyor
-// would add them: sides, then diagonals from the shortest way round, then
-// ties to helper points, then between helper points.
-std::vector<std::pair<PointId, PointId>> UnmeasuredPairsInOrder(const PolygonSet& set)
-{
-    std::set<std::pair<PointId, PointId>> measured;
-    for (const Length& length : set.lengths)
-        measured.insert(std::minmax(length.from, length.to));
-    std::vector<std::pair<PointId, PointId>> pairs;
-    const auto add = [&](PointId a, PointId b) {
-        if (!measured.contains(std::minmax(a, b)))
-            pairs.emplace_back(a, b);
-    };
-    const std::size_t corners = set.corners.size();
-    for (std::size_t apart = 1; apart <= corners / 2; ++apart) {
-        const std::size_t starts = 2 * apart == corners ? apart : corners;
-        for (std::size_t corner = 0; corner < starts; ++corner)
-            add(corner, (corner + apart) % corners);
-    }
-    for (PointId helper = corners; helper < set.PointCount(); ++helper)
-        for (PointId corner = 0; corner < corners; ++corner)
-            add(corner, helper);
-    for (PointId helper = corners; helper < set.PointCount(); ++helper)
-        for (PointId other = helper + 1; other < set.PointCount(); ++other)
-            add(helper, other);
-    return pairs;
 }
 
 } // namespace

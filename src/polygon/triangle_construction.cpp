@@ -15,8 +15,9 @@ namespace {
 constexpr std::size_t notPlaced = std::numeric_limits<std::size_t>::max();
 
 // The area of a triangle from its sides, in Kahan's form that keeps its
-// digits for needle-shaped triangles; nothing where the sides do not close
-// (beyond rounding).
+// digits for needle-shaped triangles; 0 for a flat one, also where the
+// longest side exceeds the other two by up to flatTriangleGap; nothing where
+// the sides do not close.
 std::optional<double> TriangleArea(double r1, double r2, double d)
 {
     std::array<double, 3> sides{r1, r2, d};
@@ -24,10 +25,19 @@ std::optional<double> TriangleArea(double r1, double r2, double d)
     const double a = sides[0];
     const double b = sides[1];
     const double c = sides[2];
-    if (a - (b + c) > 1e-12 * a)
+    if (a - (b + c) > flatTriangleGap + 1e-12 * a)
         return std::nullopt;
     const double product = (a + (b + c)) * (c - (a - b)) * (c + (a - b)) * (a + (b - c));
     return product > 0.0 ? 0.25 * std::sqrt(product) : 0.0;
+}
+
+// The height at which a flat triangle is built: one that leaves it open by
+// flatTriangleGap. A point exactly on the line between its anchors would
+// leave the adjustment's normal equations singular (it could move across
+// the line without changing any length, to first order).
+double FlatHeight(double r1, double r2)
+{
+    return std::sqrt(2.0 * flatTriangleGap * r1 * r2 / (r1 + r2));
 }
 
 // How far the longest side reaches beyond the other two together.
@@ -50,8 +60,10 @@ int SortedTurn(std::array<PointId, 3> points, std::array<Point, 3> at)
     return Sign(Turn(at[byNumber[0]], at[byNumber[1]], at[byNumber[2]]));
 }
 
-double Misfit(const Point& place, const std::vector<Neighbour>& ties,
-              std::span<const Point> positions)
+} // namespace
+
+double TieMisfit(const Point& place, const std::vector<Neighbour>& ties,
+                 std::span<const Point> positions)
 {
     double worst = 0.0;
     for (const Neighbour& tie : ties) {
@@ -61,6 +73,8 @@ double Misfit(const Point& place, const std::vector<Neighbour>& ties,
     }
     return worst;
 }
+
+namespace {
 
 bool InTriangle(const MeasuredDistances& distances, PointId a, PointId b)
 {
@@ -110,7 +124,7 @@ std::optional<Places> PlacesOf(const Step& step, std::span<const Point> position
     const double r1 = step.fromDistance;
     const double r2 = step.toDistance;
     const double along = ((r1 - r2) * (r1 + r2) + d * d) / (2.0 * d);
-    const double height = 2.0 * *area / d;
+    const double height = *area > 0.0 ? 2.0 * *area / d : FlatHeight(r1, r2);
     const double ux = dx / d;
     const double uy = dy / d;
     const Point foot{from.x + along * ux, from.y + along * uy};
@@ -260,8 +274,8 @@ StepOptions TriangleConstruction::OptionsFor(std::size_t index, const Places& pl
     }
 
     if (!step.ties.empty()) {
-        const double leftMisfit = Misfit(places.left, step.ties, positions);
-        const double rightMisfit = Misfit(places.right, step.ties, positions);
+        const double leftMisfit = TieMisfit(places.left, step.ties, positions);
+        const double rightMisfit = TieMisfit(places.right, step.ties, positions);
         const Side better = leftMisfit <= rightMisfit ? Side::Left : Side::Right;
         if (std::fabs(leftMisfit - rightMisfit) > mirrorSeparation)
             return {Decision::ByLengths, {better}};

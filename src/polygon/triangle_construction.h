@@ -19,6 +19,13 @@ namespace polygon {
 // reading error of a tape would move them that far.
 inline constexpr double mirrorSeparation = 0.05;
 
+// Metres. A triangle whose longest length exceeds the other two together by
+// up to this is built flat: three readings of a nearly straight run (a kink
+// in the boundary, with the short diagonal across it taped) each off by
+// the centimetre a tape's handling gives can leave it open by that much, and
+// the adjustment weighs them; beyond it, one of them is misread.
+inline constexpr double flatTriangleGap = 0.03;
+
 // One point placed from two placed points (its anchors) by the lengths to
 // them: it lies on one side of the line from `from` to `to` or on the other.
 struct Step {
@@ -31,6 +38,10 @@ struct Step {
     // its anchors: they can tell its two places apart.
     std::vector<Neighbour> ties;
 };
+
+// How far a place misses the worst of its ties, metres.
+double TieMisfit(const Point& place, const std::vector<Neighbour>& ties,
+                 std::span<const Point> positions);
 
 // The two places of a step's point: left and right of the line from its
 // first anchor to its second.

@@ -59,6 +59,7 @@ void SharpPicturesTest::iconsAreSharp_data()
     QTest::newRow("Öffnen glyph") << "SpeedButton1" << 16;
     QTest::newRow("Speichern glyph") << "SpeedButton2" << 16;
     QTest::newRow("Exportieren glyph") << "exportButton" << 16;
+    QTest::newRow("Vieleck glyph") << "polygonButton" << 16;
 }
 
 void SharpPicturesTest::iconsAreSharp()

@@ -294,6 +294,50 @@ class ReportCommandLine(unittest.TestCase):
                 self.assertEqual(done.stdout, "")
 
 
+    def polygon_file(self, lengths, name="dreieck.parzello-vieleck"):
+        path = os.path.join(self.folder.name, name)
+        with open(path, "w", encoding="utf-8") as out:
+            json.dump({"format": "parzello-polygon", "version": 1,
+                       "corners": ["A", "B", "C"],
+                       "lengths": [{"from": a, "to": b, "metres": m} for a, b, m in lengths]},
+                      out)
+        return path
+
+    def test_a_polygon_file_gives_its_area_and_its_corners(self):
+        # A right angle at A: B 40 m along the x axis, C 30 m up; 600 m².
+        plot = self.polygon_file([("A", "B", 40.0), ("B", "C", 50.0), ("C", "A", 30.0)])
+        done = self.run_parzello("--report", "--json", plot)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        report = json.loads(done.stdout)
+        self.assertAlmostEqual(report["area"]["value"], 600.0, delta=600.0 * 1e-9)
+        area = report["area"]
+        self.assertAlmostEqual(area["high"] - area["value"], 2 * area["uncertainty"])
+        places = {c["name"]: (c["x"], c["y"]) for c in report["corners"]}
+        for name, (x, y) in {"A": (0, 0), "B": (40, 0), "C": (0, 30)}.items():
+            self.assertAlmostEqual(places[name][0], x, delta=1e-9)
+            self.assertAlmostEqual(places[name][1], y, delta=1e-9)
+        self.assertEqual(report["redundancy"], 0)
+        text = self.run_parzello("--report", plot)
+        self.assertEqual(text.returncode, 0, text.stderr)
+        self.assertIn("Fläche 600 m²", text.stdout)
+
+    def test_a_polygon_file_without_a_solution_says_why_and_gives_1(self):
+        plot = self.polygon_file([("A", "B", 40.0), ("B", "C", 50.0)])
+        done = self.run_parzello("--report", "--json", plot)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn("Die Form ist noch nicht bestimmt", json.loads(done.stdout)["problem"])
+
+    def test_four_sided_options_are_a_mistake_with_a_polygon_file(self):
+        plot = self.polygon_file([("A", "B", 40.0), ("B", "C", 50.0), ("C", "A", 30.0)])
+        for option, value in (("--check-diagonal", "28"), ("--check-other-diagonal", "28"),
+                              ("--repeat", "right=22.36")):
+            with self.subTest(option=option):
+                done = self.run_parzello("--report", option, value, plot)
+                self.assertEqual(done.returncode, 2, done.stdout)
+                self.assertIn(option, done.stderr)
+                self.assertEqual(done.stdout, "")
+
+
 if __name__ == "__main__":
     PARZELLO = sys.argv.pop(1)
     unittest.main(verbosity=2)

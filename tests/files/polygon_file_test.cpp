@@ -185,5 +185,17 @@ TEST(PolygonFile, CutOffAnywhereIsRefused)
     }
 }
 
+// As the desktop's file type matches them: the ending in any letter case.
+TEST(PolygonFile, IsKnownByTheEndOfItsName)
+{
+    EXPECT_TRUE(IsPolygonFileName("/home/anna/Garten.parzello-vieleck"));
+    EXPECT_TRUE(IsPolygonFileName("GARTEN.PARZELLO-VIELECK"));
+    EXPECT_TRUE(IsPolygonFileName(".parzello-vieleck"));
+    EXPECT_FALSE(IsPolygonFileName("garten.ber"));
+    EXPECT_FALSE(IsPolygonFileName("garten.parzello-vieleck.ber"));
+    EXPECT_FALSE(IsPolygonFileName("parzello-vieleck"));
+    EXPECT_FALSE(IsPolygonFileName(""));
+}
+
 } // namespace
 } // namespace files

@@ -41,8 +41,8 @@ done
 entry="$prefix/share/applications/de.parzello.Parzello.desktop"
 desktop-file-validate "$entry" || fail "desktop entry does not validate"
 grep -qx 'Exec=parzello %f' "$entry" || fail "the entry must hand the program one file"
-grep -qx 'MimeType=application/x-parzello-berechnung;' "$entry" \
-  || fail "the entry does not offer Parzello for .ber files"
+grep -qx 'MimeType=application/x-parzello-berechnung;application/x-parzello-vieleck;' "$entry" \
+  || fail "the entry does not offer Parzello for .ber and polygon files"
 grep -qx 'Icon=parzello' "$entry" || fail "the entry names another icon"
 
 # A PNG keeps its width and height as big-endian words at bytes 16 and 20.
@@ -57,6 +57,8 @@ done
 update-mime-database "$prefix/share/mime" >/dev/null 2>&1
 grep -q '^application/x-parzello-berechnung:\*\.ber$' "$prefix/share/mime/globs" \
   || fail ".ber files are not given Parzello's type"
+grep -q '^application/x-parzello-vieleck:\*\.parzello-vieleck$' "$prefix/share/mime/globs" \
+  || fail "polygon files are not given Parzello's type"
 
 # A desktop of its own that knows nothing but this prefix: the file managers'
 # choice for .ber files, as xdg-mime asks it, is Parzello.
@@ -67,6 +69,11 @@ default=$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u DISPLAY HOME="$scratc
   XDG_CONFIG_HOME="$scratch/config" XDG_CONFIG_DIRS="$scratch/config" \
   xdg-mime query default application/x-parzello-berechnung)
 [ "$default" = de.parzello.Parzello.desktop ] || fail "xdg-mime opens .ber files with '$default'"
+default=$(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u DISPLAY HOME="$scratch/home" \
+  XDG_DATA_HOME="$scratch/home" XDG_DATA_DIRS="$prefix/share" \
+  XDG_CONFIG_HOME="$scratch/config" XDG_CONFIG_DIRS="$scratch/config" \
+  xdg-mime query default application/x-parzello-vieleck)
+[ "$default" = de.parzello.Parzello.desktop ] || fail "xdg-mime opens polygon files with '$default'"
 
 metainfo="$prefix/share/metainfo/de.parzello.Parzello.metainfo.xml"
 appstreamcli validate --no-net "$metainfo" >"$scratch/appstream.log" 2>&1 \

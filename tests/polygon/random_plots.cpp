@@ -1,5 +1,9 @@
 #include "random_plots.h"
 
+#include "polygon/boundary.h"
+#include "polygon/start_values.h"
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -41,6 +45,32 @@ std::string NumberedName(const char* prefix, std::size_t number)
 double Distance(const polygon::Point& a, const polygon::Point& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+polygon::PolygonSet WithTheOriginalsSides(polygon::PolygonSet set,
+                                          const std::vector<polygon::Point>& original)
+{
+    using polygon::Side;
+    for (int round = 0; round < 10; ++round) {
+        const polygon::StartValues values = polygon::FindStartValues(set);
+        if (!values.shape)
+            return set;
+        bool chosen = false;
+        for (const polygon::MirrorChoice& choice : values.shape->choices) {
+            const bool left = polygon::Turn(original[choice.from], original[choice.to],
+                                            original[choice.point]) > 0;
+            if (left == (choice.side == Side::Left))
+                continue;
+            std::erase_if(set.chosenSides,
+                          [&](const polygon::ChosenSide& c) { return c.point == choice.point; });
+            set.chosenSides.push_back(
+                {choice.point, choice.from, choice.to, left ? Side::Left : Side::Right});
+            chosen = true;
+        }
+        if (!chosen)
+            return set;
+    }
+    return set;
 }
 
 std::vector<polygon::Point> RandomSimplePolygon(std::size_t corners, std::uint64_t seed,

@@ -36,4 +36,12 @@ polygon::PolygonSet ExactSet(const std::vector<polygon::Point>& points, std::siz
 
 double Distance(const polygon::Point& a, const polygon::Point& b);
 
+// The set with the side of every mirror choice taken as it lies in the
+// original (one place per point of the set), as a user would click them:
+// solved again and again, each time choosing the side of every point that
+// lies otherwise, until none is left (a choice can move the points placed
+// after it) or ten rounds have passed.
+polygon::PolygonSet WithTheOriginalsSides(polygon::PolygonSet set,
+                                          const std::vector<polygon::Point>& original);
+
 } // namespace polygon_test

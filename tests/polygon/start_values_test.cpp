@@ -21,11 +21,6 @@ using polygon_test::Distance;
 using polygon_test::ExactSet;
 using polygon_test::Pair;
 
-double TurnOf(const Point& a, const Point& b, const Point& c)
-{
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
 double ShoelaceArea(const std::vector<Point>& corners)
 {
     double twice = 0.0;
@@ -35,32 +30,6 @@ double ShoelaceArea(const std::vector<Point>& corners)
         twice += a.x * b.y - b.x * a.y;
     }
     return twice / 2.0;
-}
-
-// Solves again and again, each time choosing the side of every point that
-// lies otherwise than in the original, as a user would click them, until
-// none is left (a choice can move the points placed after it).
-StartValues SolvedWithTheOriginalsSides(PolygonSet set, const std::vector<Point>& original)
-{
-    for (int round = 0;; ++round) {
-        StartValues values = FindStartValues(set);
-        if (!values.shape || round == 10)
-            return values;
-        bool chosen = false;
-        for (const MirrorChoice& choice : values.shape->choices) {
-            const bool left =
-                TurnOf(original[choice.from], original[choice.to], original[choice.point]) > 0;
-            if (left == (choice.side == Side::Left))
-                continue;
-            std::erase_if(set.chosenSides,
-                          [&](const ChosenSide& c) { return c.point == choice.point; });
-            set.chosenSides.push_back(
-                {choice.point, choice.from, choice.to, left ? Side::Left : Side::Right});
-            chosen = true;
-        }
-        if (!chosen)
-            return values;
-    }
 }
 
 struct Reconstruction {
@@ -108,7 +77,7 @@ TEST_P(ReconstructionFromExactLengths, GivesThePolygonBackUpToARigidMotion)
     ASSERT_TRUE(AssessRigidity(set).IsFixed());
     ASSERT_GT(ShoelaceArea({points.begin(), points.begin() + static_cast<std::ptrdiff_t>(n)}), 0.0);
 
-    const StartValues values = SolvedWithTheOriginalsSides(set, points);
+    const StartValues values = FindStartValues(polygon_test::WithTheOriginalsSides(set, points));
     ASSERT_TRUE(values.shape.has_value());
     const std::vector<Point>& solved = values.shape->positions;
     ASSERT_EQ(solved.size(), points.size());
@@ -257,7 +226,7 @@ TEST_P(FourSidedPlot, KeepsTheTopRightCornerBeyondTheDiagonalAsTheMainWindow)
     const Point foot{d.x + along * unit.x, d.y + along * unit.y};
     const Point leftOfDB{foot.x - height * unit.y, foot.y + height * unit.x};
     const Point rightOfDB{foot.x + height * unit.y, foot.y - height * unit.x};
-    const bool aLeftOfDB = TurnOf(d, b, {0, 0}) > 0;
+    const bool aLeftOfDB = Turn(d, b, {0, 0}) > 0;
     const Point c = aLeftOfDB ? rightOfDB : leftOfDB;
 
     EXPECT_NEAR(p[1].x, b.x, 1e-9);
@@ -355,6 +324,54 @@ TEST(StartValues, PlacesWhatNoTriangleReachesNearTheShape)
         EXPECT_NEAR(
             Distance(values.shape->positions[length.from], values.shape->positions[length.to]),
             length.metres, 0.01 * length.metres)
+            << set.Name(length.from) << "–" << set.Name(length.to);
+}
+
+// A corner in a nearly straight run, with the long diagonal past it read
+// 2 cm long: the three readings miss closing by about a centimetre, within a
+// tape's errors, so the corner is built flat (lifted off the line by what
+// keeps the adjustment's equations regular) instead of giving up; 10 cm too
+// long is a misreading.
+TEST(StartValues, ANearlyStraightRunThatMissesClosingByATapesErrorsIsBuiltFlat)
+{
+    const std::vector<Point> points{{0, 0}, {10, 0.05}, {20, 0}, {10, 10}};
+    const auto withDiagonalLonger = [&](double metres) {
+        PolygonSet set = ExactSet(points, 4, {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {1, 3}, {0, 2}});
+        set.lengths.back().metres += metres;
+        return set;
+    };
+    const StartValues flat = FindStartValues(withDiagonalLonger(0.02));
+    ASSERT_TRUE(flat.shape.has_value());
+    EXPECT_NEAR(Distance(flat.shape->positions[0], flat.shape->positions[2]), 20.02, 0.05);
+    const StartValues misread = FindStartValues(withDiagonalLonger(0.10));
+    ASSERT_TRUE(misread.problem.has_value());
+    EXPECT_EQ(misread.problem->reason, StartProblemReason::TriangleDoesNotClose);
+}
+
+// A zigzag ring of thirty corners taped only from each corner to the next
+// three, and the last ten not to the third: the sides of their triangles
+// keep the boundary free of crossings either way, and only where the ring
+// closes do the lengths back to A and B show which way each one lies.
+TEST(StartValues, ARingIsNotFoldedWhereOnlyItsClosingLengthsTellTheSides)
+{
+    const std::size_t n = 30;
+    std::vector<Point> points;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double angle = 2.0 * std::numbers::pi * static_cast<double>(i) / n;
+        const double radius = i % 2 == 0 ? 55.0 : 47.0;
+        points.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    std::vector<Pair> pairs;
+    for (std::size_t step = 1; step <= 3; ++step)
+        for (std::size_t i = 0; i < (step == 3 ? 20 : n); ++i)
+            pairs.emplace_back(i, (i + step) % n);
+    const PolygonSet set = ExactSet(points, n, pairs);
+    const StartValues values = FindStartValues(set);
+    ASSERT_TRUE(values.shape.has_value());
+    for (const Length& length : set.lengths)
+        EXPECT_NEAR(
+            Distance(values.shape->positions[length.from], values.shape->positions[length.to]),
+            length.metres, 1e-6)
             << set.Name(length.from) << "–" << set.Name(length.to);
 }
 

@@ -1,4 +1,4 @@
-#include "app/beside_main_window.h"
+#include "controls/beside_main_window.h"
 
 #include <QRect>
 #include <QScreen>
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace app {
+namespace controls {
 
 void FitBesideMainWindow(QWidget& window, const QWidget& mainWindow)
 {
@@ -29,4 +29,4 @@ void FitBesideMainWindow(QWidget& window, const QWidget& mainWindow)
     window.move(place);
 }
 
-} // namespace app
+} // namespace controls

@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace app {
+namespace controls {
 
 // Shrinks the window to the screen the main window is on, where it is
 // larger, and puts it beside the main window: to the right where the screen
@@ -10,4 +10,4 @@ namespace app {
 // so that the main window's inputs stay in view as far as possible.
 void FitBesideMainWindow(QWidget& window, const QWidget& mainWindow);
 
-} // namespace app
+} // namespace controls

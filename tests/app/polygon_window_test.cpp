@@ -1,0 +1,398 @@
+#include "app/mainunit.h"
+#include "polygon_window/polygon_plan_view.h"
+#include "polygon_window/polygon_window.h"
+#include "support/child_of.h"
+#include "support/main_form_fixture.h"
+#include "support/modal_box_watcher.h"
+#include "support/shown_main_form.h"
+#include "support/temporary_folder.h"
+
+#include "app/dropped_calculation_file.h"
+#include "files/calculation_set.h"
+#include "files/save_calculation_file.h"
+#include "files/save_polygon_file.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include <cmath>
+#include <memory>
+
+using polygon_window::PolygonWindow;
+
+class PolygonWindowTest : public MainFormFixture {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void buttonSitsBesideTheAccuracyButtonWithItsGlyph();
+    void opensBesideTheMainWindowWithoutBlockingIt();
+    void lShapedGardenTypedFromFieldNotesGivesItsArea();
+    void aMissingLengthIsNamedInWords();
+    void everyEditIsUndoneAndRedone();
+    void aClickOnAnOpenCornerFoldsItTheOtherWay();
+    void aCalculationFileBecomesItsFourSidedSet();
+    void aSavedSetOpensAgainAsItWas();
+    void aDamagedFileIsNamedAndChangesNothing();
+    void anUnsavedSetIsOfferedAtTheNextStart();
+    void aPolygonFileFromOutsideOpensInThePolygonWindow();
+    void aCornerTriangleAndAPegAreTypedLikeLengths();
+
+private:
+    PolygonWindow* openWindow() const;
+    void addCornersUpTo(PolygonWindow& window, int count) const;
+    void typeLengths(PolygonWindow& window, const QList<QStringList>& rows) const;
+    void typeRows(PolygonWindow& window, const char* tableName,
+                  const QList<QStringList>& rows) const;
+
+    std::unique_ptr<ModalBoxWatcher> boxes_;
+};
+
+namespace {
+
+// An L-shaped garden as taped: six corners A (0, 0), B (20, 0), C (20, 10),
+// D (10, 10), E (10, 25), F (0, 25); the sides and the diagonals from A.
+// Its area, 20 × 10 + 10 × 15 = 350 m².
+const QList<QStringList> lShapedGarden = {
+    {"A", "B", "20"},    {"B", "C", "10"},      {"C", "D", "10"},
+    {"D", "E", "15"},    {"E", "F", "10"},      {"F", "A", "25"},
+    {"A", "C", "22,3607"}, {"A", "D", "14,1421"}, {"A", "E", "26,9258"},
+};
+
+} // namespace
+
+void PolygonWindowTest::init()
+{
+    // The recovery copy goes to a folder of the tests' own, empty at start.
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(PolygonWindow::RecoveryPath());
+    form_ = ShowMainForm();
+    boxes_ = std::make_unique<ModalBoxWatcher>();
+}
+
+void PolygonWindowTest::cleanup()
+{
+    boxes_.reset();
+    form_.reset();
+}
+
+PolygonWindow* PolygonWindowTest::openWindow() const
+{
+    child<QToolButton>("polygonButton")->click();
+    auto* window = form_->findChild<PolygonWindow*>();
+    if (window == nullptr)
+        qFatal("the polygon window did not open");
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("the polygon window never became active");
+    return window;
+}
+
+void PolygonWindowTest::addCornersUpTo(PolygonWindow& window, int count) const
+{
+    auto* add = ChildOf<QPushButton>(window, "addCornerButton");
+    while (window.Sheet().corners.size() < count) {
+        add->click();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Types as a user does: the first cell of the empty row, then text and
+// Enter, which takes the focus to the next empty cell.
+void PolygonWindowTest::typeLengths(PolygonWindow& window, const QList<QStringList>& rows) const
+{
+    typeRows(window, "lengthsTable", rows);
+}
+
+void PolygonWindowTest::typeRows(PolygonWindow& window, const char* tableName,
+                                 const QList<QStringList>& rows) const
+{
+    auto* table = ChildOf<QTableWidget>(window, tableName);
+    // Activation comes through the event loop; the keyboard goes where it
+    // ends.
+    QCoreApplication::processEvents();
+    table->setFocus();
+    table->setCurrentCell(table->rowCount() - 1, 0);
+    if (QApplication::focusWidget() != table)
+        qFatal("the %s does not take the keyboard", tableName);
+    for (const QStringList& row : rows)
+        for (const QString& cell : row) {
+            // Key by key: the first opens the cell's editor, which takes the
+            // rest.
+            for (const QChar key : cell)
+                QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        }
+}
+
+void PolygonWindowTest::buttonSitsBesideTheAccuracyButtonWithItsGlyph()
+{
+    auto* button = child<QToolButton>("polygonButton");
+    QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("Panel3"));
+    QCOMPARE(button->geometry(), QRect(493, 8, 121, 25));
+    QCOMPARE(button->text(), QStringLiteral("&Vieleck..."));
+    QVERIFY(button->autoRaise());
+    QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    QVERIFY(!button->icon().isNull());
+    QCOMPARE(QImage(QStringLiteral(":/images/polygon.png")).size(), QSize(16, 16));
+    QCOMPARE(QImage(QStringLiteral(":/images/polygon@2x.png")).size(), QSize(32, 32));
+}
+
+void PolygonWindowTest::opensBesideTheMainWindowWithoutBlockingIt()
+{
+    PolygonWindow* window = openWindow();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Vieleck vermessen"));
+    QVERIFY(window->isWindow());
+    QVERIFY(!window->isModal());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY(screen.contains(window->frameGeometry()) || window->width() <= screen.width());
+    QCOMPARE(window->Sheet().corners, QStringList({"A", "B", "C"}));
+    child<QToolButton>("polygonButton")->click();
+    QCOMPARE(form_->findChildren<PolygonWindow*>().size(), 1);
+}
+
+void PolygonWindowTest::lShapedGardenTypedFromFieldNotesGivesItsArea()
+{
+    PolygonWindow* window = openWindow();
+    addCornersUpTo(*window, 6);
+    QCOMPARE(window->Sheet().corners, QStringList({"A", "B", "C", "D", "E", "F"}));
+    typeLengths(*window, lShapedGarden);
+    QCOMPARE(window->Set().lengths.size(), std::size_t(9));
+
+    const auto& plan = ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan")->Content();
+    QVERIFY2(QString::fromStdString(plan.heading).startsWith(QStringLiteral("Fläche 350")),
+             plan.heading.c_str());
+    QCOMPARE(plan.points.size(), std::size_t(6));
+    const QString results = ChildOf<QTextBrowser>(*window, "resultsText")->toPlainText();
+    QVERIFY2(results.contains(QStringLiteral("ein Ablesefehler kann nicht bemerkt werden")),
+             qPrintable(results));
+
+    // A check length across the inner corner: now a misreading shows.
+    typeLengths(*window, {{"B", "D", "14,1421"}});
+    const QString checked = ChildOf<QTextBrowser>(*window, "resultsText")->toPlainText();
+    QVERIFY2(checked.contains(QStringLiteral("Die Längen passen zusammen")), qPrintable(checked));
+}
+
+void PolygonWindowTest::aMissingLengthIsNamedInWords()
+{
+    PolygonWindow* window = openWindow();
+    addCornersUpTo(*window, 6);
+    typeLengths(*window, lShapedGarden.mid(0, 8));
+    const QString shape = ChildOf<QLabel>(*window, "shapeText")->text();
+    QVERIFY2(shape.startsWith(QStringLiteral("Die Form ist noch nicht bestimmt: es fehlt ein Maß, "
+                                             "zum Beispiel ")),
+             qPrintable(shape));
+    const auto& plan = ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan")->Content();
+    QCOMPARE(QString::fromStdString(plan.heading), QStringLiteral("Noch kein Ergebnis"));
+}
+
+void PolygonWindowTest::everyEditIsUndoneAndRedone()
+{
+    PolygonWindow* window = openWindow();
+    addCornersUpTo(*window, 4);
+    typeLengths(*window, {{"A", "B", "12,5"}});
+    const polygon_window::PolygonSheet typed = window->Sheet();
+    QCOMPARE(typed.lengths.size(), std::size_t(1));
+    QCOMPARE(typed.lengths[0].metres, QStringLiteral("12,5"));
+
+    // Three cells typed, one corner added: four edits back to the start.
+    for (int i = 0; i < 4; ++i)
+        QTest::keySequence(window, QKeySequence::Undo);
+    QCOMPARE(window->Sheet().corners, QStringList({"A", "B", "C"}));
+    QVERIFY(window->Set().lengths.empty());
+    auto* table = ChildOf<QTableWidget>(*window, "lengthsTable");
+    QCOMPARE(table->rowCount(), 1);
+    QVERIFY(table->item(0, 0)->text().isEmpty());
+    for (int i = 0; i < 4; ++i)
+        QTest::keySequence(window, QKeySequence::Redo);
+    QCOMPARE(window->Sheet(), typed);
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("12,5"));
+}
+
+void PolygonWindowTest::aClickOnAnOpenCornerFoldsItTheOtherWay()
+{
+    PolygonWindow* window = openWindow();
+    addCornersUpTo(*window, 6);
+    // Without A–D the inner corner D can fold out without a crossing:
+    // C–D and D–E with C–E fix it on either side of C–E.
+    QList<QStringList> rows = lShapedGarden;
+    rows.removeAt(7);
+    rows << QStringList{"C", "E", "18,0278"};
+    typeLengths(*window, rows);
+    auto* planView = ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan");
+    const auto& plan = planView->Content();
+    QCOMPARE(plan.points.size(), std::size_t(6));
+    QVERIFY2(plan.points[3].name == "D ?", plan.points[3].name.c_str());
+    const QString before = QString::fromStdString(plan.heading);
+
+    const QPoint at = [&] {
+        for (int x = 0; x < planView->width(); ++x)
+            for (int y = 0; y < planView->height(); ++y)
+                if (plan::PointNear(plan, planView->width(), planView->height(), x, y, 0) == 3)
+                    return QPoint(x, y);
+        return QPoint(-1, -1);
+    }();
+    QVERIFY(at.x() >= 0);
+    QTest::mouseClick(planView, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    QCOMPARE(window->Sheet().chosenSides.size(), std::size_t(1));
+    QCOMPARE(window->Sheet().chosenSides.front().point, polygon::PointId(3));
+    // Folded out, D lies beyond C–E: the area grows by the triangle C–D–E
+    // twice, 2 × ½ × 10 × 15 = 150 m² (the other way round from 350 to 500
+    // or from 500 to 350, whichever the window took first).
+    const QString after = QString::fromStdString(planView->Content().heading);
+    QVERIFY2(after != before, qPrintable(after));
+    QVERIFY2((before.startsWith(QStringLiteral("Fläche 350")) &&
+              after.startsWith(QStringLiteral("Fläche 500"))) ||
+                 (before.startsWith(QStringLiteral("Fläche 500")) &&
+                  after.startsWith(QStringLiteral("Fläche 350"))),
+             qPrintable(before + QStringLiteral(" / ") + after));
+}
+
+void PolygonWindowTest::aCalculationFileBecomesItsFourSidedSet()
+{
+    const TemporaryFolder folder;
+    files::CalculationSet calculation;
+    calculation.lengths = {30.0, 25.0, 32.0, 28.0, 5.0, 5.0, 7.0};
+    QVERIFY(files::SaveCalculationFile(folder.Path("garten.ber"), calculation));
+    PolygonWindow* window = openWindow();
+    QVERIFY(window->OpenFile(QString::fromStdString(folder.Path("garten.ber"))));
+
+    const polygon::PolygonSet set = window->Set();
+    QCOMPARE(window->Sheet().corners, QStringList({"A", "B", "C", "D"}));
+    QCOMPARE(set.lengths.size(), std::size_t(4));
+    QCOMPARE(set.cornerTriangles.size(), std::size_t(1));
+    // The main window's area before rounding: left and bottom at the corner
+    // triangle's angle, top and right on the diagonal (Heron).
+    const double cosine = (5.0 * 5.0 + 5.0 * 5.0 - 7.0 * 7.0) / (2.0 * 5.0 * 5.0);
+    const double lower = 0.5 * 30.0 * 28.0 * std::sqrt(1.0 - cosine * cosine);
+    const double d = std::sqrt(30.0 * 30.0 + 28.0 * 28.0 - 2.0 * 30.0 * 28.0 * cosine);
+    const double s = (32.0 + 25.0 + d) / 2.0;
+    const double area = lower + std::sqrt(s * (s - 32.0) * (s - 25.0) * (s - d));
+    const auto& plan = ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan")->Content();
+    const QString expected = QStringLiteral("Fläche %1 m²")
+                                 .arg(QString::number(std::round(area * 100.0) / 100.0, 'g', 15)
+                                          .replace(QLatin1Char('.'), QLatin1Char(',')));
+    QVERIFY2(QString::fromStdString(plan.heading).startsWith(expected),
+             qPrintable(QString::fromStdString(plan.heading) + QStringLiteral(" / ") + expected));
+    QVERIFY(window->UndoStack().canUndo());
+}
+
+void PolygonWindowTest::aSavedSetOpensAgainAsItWas()
+{
+    const TemporaryFolder folder;
+    PolygonWindow* window = openWindow();
+    addCornersUpTo(*window, 6);
+    typeLengths(*window, lShapedGarden);
+    const polygon::PolygonSet typed = window->Set();
+    const QString path = QString::fromStdString(folder.Path("garten.parzello-vieleck"));
+    QVERIFY(window->SaveFile(path));
+    QVERIFY(!QFile::exists(PolygonWindow::RecoveryPath()));
+    window->UndoStack().undo();
+    QVERIFY(!(window->Set() == typed));
+    QVERIFY(window->OpenFile(path));
+    QCOMPARE(window->Set(), typed);
+}
+
+void PolygonWindowTest::aDamagedFileIsNamedAndChangesNothing()
+{
+    const TemporaryFolder folder;
+    folder.Write("kaputt.parzello-vieleck", "{\"format\": \"parzello-polygon\",\n\"version\": 1,\n");
+    PolygonWindow* window = openWindow();
+    addCornersUpTo(*window, 4);
+    const polygon_window::PolygonSheet before = window->Sheet();
+    QVERIFY(!window->OpenFile(QString::fromStdString(folder.Path("kaputt.parzello-vieleck"))));
+    QCOMPARE(window->Sheet(), before);
+    const QString message = ChildOf<QLabel>(*window, "fileMessage")->text();
+    QVERIFY2(message.contains(QStringLiteral("beschädigt oder abgeschnitten")) &&
+                 message.contains(QStringLiteral("Zeile: 3")),
+             qPrintable(message));
+}
+
+void PolygonWindowTest::anUnsavedSetIsOfferedAtTheNextStart()
+{
+    PolygonWindow* window = openWindow();
+    QVERIFY(!ChildOf<QWidget>(*window, "recoveryOffer")->isVisible());
+    addCornersUpTo(*window, 5);
+    QVERIFY(QFile::exists(PolygonWindow::RecoveryPath()));
+
+    // The main window closes without asking, and the window with it.
+    form_.reset();
+    form_ = ShowMainForm();
+    window = openWindow();
+    QCOMPARE(window->Sheet().corners.size(), 3);
+    QVERIFY(ChildOf<QWidget>(*window, "recoveryOffer")->isVisible());
+    ChildOf<QPushButton>(*window, "restoreButton")->click();
+    QCOMPARE(window->Sheet().corners.size(), 5);
+    QVERIFY(!ChildOf<QWidget>(*window, "recoveryOffer")->isVisible());
+}
+
+// As `parzello FILE` and a drop on the main window hand it over: the
+// polygon window opens with the set, and the seven inputs stay as they are.
+void PolygonWindowTest::aPolygonFileFromOutsideOpensInThePolygonWindow()
+{
+    const TemporaryFolder folder;
+    polygon::PolygonSet set;
+    set.corners = {"A", "B", "C"};
+    set.lengths = {{0, 1, 30.0}, {1, 2, 40.0}, {2, 0, 50.0}};
+    const QString path = QString::fromStdString(folder.Path("Dreieck.PARZELLO-VIELECK"));
+    QVERIFY(files::SavePolygonFile(path.toStdString(), set));
+
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(path)});
+    QCOMPARE(app::DroppedCalculationFile(dropped), std::optional<QString>(path));
+
+    form_->OpenCalculationFile(path);
+    auto* window = form_->findChild<PolygonWindow*>();
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->Set(), set);
+    QCOMPARE(inputTexts(), startInputTexts);
+    const auto& plan = ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan")->Content();
+    QVERIFY2(QString::fromStdString(plan.heading).startsWith(QStringLiteral("Fläche 600 m²")),
+             plan.heading.c_str());
+}
+
+// A right-angled corner at A as the four-sided plot has it (3, 4 and 5 m
+// from A towards C and B) with the two sides from A: the third side follows,
+// and the area is ½ × 40 × 30 = 600 m². A peg tied to A and B comes in as a
+// helper point.
+void PolygonWindowTest::aCornerTriangleAndAPegAreTypedLikeLengths()
+{
+    PolygonWindow* window = openWindow();
+    typeLengths(*window, {{"A", "B", "40"}, {"C", "A", "30"}});
+    typeRows(*window, "cornerTrianglesTable", {{"A", "3", "4", "5"}});
+    const polygon::PolygonSet set = window->Set();
+    QCOMPARE(set.cornerTriangles.size(), std::size_t(1));
+    QCOMPARE(set.cornerTriangles.front().corner, std::size_t(0));
+    QCOMPARE(set.cornerTriangles.front().towardsPrevious, 3.0);
+    const auto& plan = ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan")->Content();
+    QVERIFY2(QString::fromStdString(plan.heading).startsWith(QStringLiteral("Fläche 600 m²")),
+             qPrintable(ChildOf<QLabel>(*window, "shapeText")->text()));
+
+    ChildOf<QPushButton>(*window, "addHelperPointButton")->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(window->Sheet().helperPoints, QStringList({"P1"}));
+    typeLengths(*window, {{"P1", "A", "20"}, {"P1", "B", "28,2843"}});
+    QCOMPARE(window->Set().lengths.size(), std::size_t(4));
+    QCOMPARE(window->Set().lengths.back().from, polygon::PointId(3));
+    QCOMPARE(ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan")->Content().points.size(),
+             std::size_t(4));
+}
+
+QTEST_MAIN(PolygonWindowTest)
+#include "polygon_window_test.moc"
