@@ -14,10 +14,17 @@ void FitBesideMainWindow(QWidget& window, const QWidget& mainWindow)
     // The frame the window manager adds, as far as it is known yet.
     const QSize frame = window.frameGeometry().size() - window.geometry().size();
     window.resize(window.size().boundedTo(screen.size() - frame));
-    const QSize outer = window.size() + frame;
 
     const QRect main = mainWindow.frameGeometry();
     constexpr int gap = 8;
+    // Narrower, down to what its contents need, where that makes room for
+    // it beside the main window.
+    const int room = std::max(screen.right() - main.right(), main.left() - screen.left()) - gap -
+                     frame.width();
+    if (window.width() > room && room >= window.minimumSizeHint().width())
+        window.resize(room, window.height());
+    const QSize outer = window.size() + frame;
+
     const QPoint right(main.right() + gap, main.top());
     const QPoint left(main.left() - gap - outer.width(), main.top());
     QPoint place(screen.right() + 1 - outer.width(), main.top());
