@@ -28,7 +28,7 @@ QString ObservationName(const accuracy::PlotObservation& observation, bool inSen
                                     : TapedLengthName(observation.length);
     if (!observation.taping)
         return name;
-    return QCoreApplication::translate("report::TapedLengthName", "%1 (%2. Messung)")
+    return QCoreApplication::translate("report::TapedLengthName", "%1, %2. Messung")
         .arg(name)
         .arg(*observation.taping);
 }

@@ -16,7 +16,7 @@ QString TapedLengthName(accuracy::TapedLength length);
 QString TapedLengthInSentence(accuracy::TapedLength length);
 
 // An observation's name: its length's, with which taping it was where the
-// length was taped more than once ("Seitenlänge rechts (2. Messung)").
+// length was taped more than once ("Seitenlänge rechts, 2. Messung").
 QString ObservationName(const accuracy::PlotObservation& observation, bool inSentence = false);
 
 } // namespace report

@@ -207,7 +207,7 @@ class ReportCommandLine(unittest.TestCase):
         self.assertEqual(named["misreading"], {"kind": "wholeMetre", "change": 1})
         self.assertEqual(second["verdict"], "consistent")
         text = self.run_parzello("--report", self.file(read), *diagonals, "--repeat", "right=18")
-        self.assertIn("Vermutlich falsch abgelesen: Seitenlänge rechts (1. Messung) "
+        self.assertIn("Vermutlich falsch abgelesen: Seitenlänge rechts, 1. Messung "
                       "(etwa 1 m zu kurz?)", text.stdout)
 
     def test_the_seven_readings_alone_notice_no_misreading(self):

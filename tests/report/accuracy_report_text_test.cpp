@@ -403,7 +403,7 @@ void AccuracyReportTextTest::finderNamesTheMisreadingOrItsGroup_data()
     repeated.estimatedError = 0.047;
     QTest::newRow("a repeat, a few centimetres")
         << accuracy::MisreadingSearch{{{FinderVerdict::Suspect, {repeated}}}}
-        << QStringList{"Vermutlich falsch abgelesen: Seitenlänge rechts (2. Messung) (etwa "
+        << QStringList{"Vermutlich falsch abgelesen: Seitenlänge rechts, 2. Messung (etwa "
                        "0,05 m zu kurz?)"};
     QTest::newRow("a group led by a diagonal")
         << accuracy::MisreadingSearch{{{FinderVerdict::Suspect, {diagonal, top}}}}
