@@ -55,8 +55,10 @@ void AddAccuracyRows(std::vector<sheet::CaptionedValue>& table,
         return;
     const report::NumberFormat numbers(separator);
     AddAreaRows(table, Tr("Fläche ± u"), report.figures->area, numbers);
-    // With more than the seven readings, what all of them give together.
-    if (report.adjusted && report.adjusted->redundancy > 0)
+    // With more than the seven readings, what all of them give together;
+    // not where they do not fit, since a misread length pulls that area
+    // and a handed-over sheet must not pass it on.
+    if (report.adjusted && report.adjusted->global && report.adjusted->global->Passes())
         AddAreaRows(table, Tr("Fläche aus allen Maßen ± u"), report.adjusted->area, numbers);
     table.push_back(Row(Tr("Bandmaß"), Tr("%1, Ablesen und Anlegen ± %2 m")
                                            .arg(wording::TapeClassName(request.tape.tapeClass),

@@ -321,6 +321,17 @@ void ExportDialogTest::tableGivesTheFiguresAndWithAccuracyInputsTheirUncertainty
              QStringLiteral("Bandmaß: Klasse II, Ablesen und Anlegen ± 0,02 m"));
     QCOMPARE(rows[figures.size() + 5],
              QStringLiteral("Diagonale oben links – unten rechts: 28,29 m, passt"));
+
+    // A check a metre off: the area of all lengths would carry the slip, so
+    // the sheet gives only the seven readings' own.
+    inputs.checkTopLeftToBottomRight = 29.29;
+    const app::ExportDialog misfit({start.lengths, subject.presentation, inputs}, {}, {}, nullptr);
+    const QStringList misfitRows = RowsOf(misfit.Prepared()->Texts());
+    QCOMPARE(misfitRows.size(), figures.size() + 4);
+    QVERIFY(misfitRows.last().startsWith(
+        QStringLiteral("Diagonale oben links – unten rechts: 29,29 m, passt nicht")));
+    for (const QString& row : misfitRows)
+        QVERIFY2(!row.startsWith(QStringLiteral("Fläche aus allen Maßen")), qPrintable(row));
 }
 
 // Runs at 100 % and at 200 %, where the offscreen screen has half the room.
