@@ -18,7 +18,8 @@ enum class AdjustmentFailure {
 };
 
 inline constexpr int maximumAdjustmentRounds = 20;
-// Metres: the iteration ends once no correction reaches it.
+// Metres: the iteration ends once no correction reaches it, or once the
+// corrections shrink so fast that the next one would not.
 inline constexpr double convergedCorrection = 1e-10;
 
 using AdjustmentOutcome = std::variant<AdjustedNetwork, AdjustmentFailure>;

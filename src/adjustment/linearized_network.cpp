@@ -8,23 +8,23 @@ namespace adjustment {
 std::optional<LinearizedNetwork> LinearizedNetwork::At(const Network& network,
                                                        const NetworkState& state)
 {
-    return Linearize(network, state, nullptr);
+    return Linearize(network, state, StochasticModel(network.Observations()), nullptr);
 }
 
 std::optional<LinearizedNetwork> LinearizedNetwork::MovedTo(const Network& network,
                                                             const NetworkState& state) &&
 {
-    return Linearize(network, state, std::move(normal_).ReleaseFactorization());
+    return Linearize(network, state, std::move(model_),
+                     std::move(normal_).ReleaseFactorization());
 }
 
 std::optional<LinearizedNetwork> LinearizedNetwork::Linearize(
-    const Network& network, const NetworkState& state,
+    const Network& network, const NetworkState& state, StochasticModel model,
     std::unique_ptr<NormalEquations::Factorization> analysed)
 {
     std::optional<Design> design = DesignAt(network, state);
     if (!design)
         return std::nullopt;
-    StochasticModel model(network.Observations());
     std::optional<NormalEquations> normal =
         NormalEquations::Factorize(design->matrix, model, std::move(analysed));
     if (!normal)
