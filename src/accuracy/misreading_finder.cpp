@@ -35,7 +35,10 @@ std::optional<std::vector<adjustment::Position>> PlacesWithout(
     adjustment::Network remaining = network;
     for (adjustment::ObservationId id : leftOut)
         remaining = remaining.Without(id);
-    return PlacesOf(adjustment::AdjustNetwork(remaining));
+    adjustment::PlacesOutcome places = adjustment::AdjustPlaces(remaining);
+    if (auto* adjusted = std::get_if<std::vector<adjustment::Position>>(&places))
+        return std::move(*adjusted);
+    return std::nullopt;
 }
 
 // ∇̂ as true value minus reading, from the lengths without this one adjusted

@@ -6,7 +6,6 @@
 #include <utility>
 
 namespace adjustment {
-
 namespace {
 
 // Where residuals remain, Gauss–Newton converges linearly near the solution:
@@ -20,9 +19,15 @@ bool WouldConfirmConvergence(double size, double previousSize)
     return shrink <= 0.01 && size * shrink < convergedCorrection;
 }
 
-} // namespace
+// Where the iteration ended: the places and the linearization of its last
+// round.
+struct Converged {
+    NetworkState state;
+    LinearizedNetwork linearized;
+    int rounds = 0;
+};
 
-AdjustmentOutcome AdjustNetwork(const Network& network)
+std::variant<Converged, AdjustmentFailure> Iterate(const Network& network)
 {
     NetworkState state(network);
     const std::vector<DistanceObservation>& observations = network.Observations();
@@ -49,11 +54,31 @@ AdjustmentOutcome AdjustNetwork(const Network& network)
         // below 1e-8 m, the next one would differ in the tenth digit.
         const double size = correction.size() == 0 ? 0.0 : correction.cwiseAbs().maxCoeff();
         if (size < convergedCorrection || WouldConfirmConvergence(size, previousSize))
-            return AdjustedNetwork(network, state, std::move(*linearized), round);
+            return Converged{std::move(state), std::move(*linearized), round};
         previousSize = size;
         linearized = std::move(*linearized).MovedTo(network, state);
     }
     return AdjustmentFailure::NotConverged;
+}
+
+} // namespace
+
+AdjustmentOutcome AdjustNetwork(const Network& network)
+{
+    std::variant<Converged, AdjustmentFailure> iterated = Iterate(network);
+    if (const auto* failure = std::get_if<AdjustmentFailure>(&iterated))
+        return *failure;
+    Converged& converged = std::get<Converged>(iterated);
+    return AdjustedNetwork(network, converged.state, std::move(converged.linearized),
+                           converged.rounds);
+}
+
+PlacesOutcome AdjustPlaces(const Network& network)
+{
+    const std::variant<Converged, AdjustmentFailure> iterated = Iterate(network);
+    if (const auto* failure = std::get_if<AdjustmentFailure>(&iterated))
+        return *failure;
+    return std::get<Converged>(iterated).state.Positions();
 }
 
 } // namespace adjustment

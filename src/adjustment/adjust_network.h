@@ -4,6 +4,7 @@
 #include "adjustment/network.h"
 
 #include <variant>
+#include <vector>
 
 namespace adjustment {
 
@@ -28,5 +29,12 @@ using AdjustmentOutcome = std::variant<AdjustedNetwork, AdjustmentFailure>;
 // most maximumAdjustmentRounds rounds. Throws std::invalid_argument where
 // the network has no datum (see Network).
 AdjustmentOutcome AdjustNetwork(const Network& network);
+
+using PlacesOutcome = std::variant<std::vector<Position>, AdjustmentFailure>;
+
+// The adjusted places alone, in the caller's coordinates by node: the same
+// iteration without the tests and reliability figures, for a caller that
+// needs nothing else.
+PlacesOutcome AdjustPlaces(const Network& network);
 
 } // namespace adjustment
