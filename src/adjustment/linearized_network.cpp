@@ -64,6 +64,7 @@ std::vector<ObservationReliability> LinearizedNetwork::Reliabilities() const
     const Eigen::VectorXd inverseTimesShared = normal_.Solve(normal_.SharedGradient());
     const double sharedInverseShared = normal_.SharedGradient().dot(inverseTimesShared);
     const Eigen::VectorXd alongShared = design_.matrix * inverseTimesShared;
+    const Eigen::VectorXd forms = normal_.QuadraticFormsOfInverse(design_.matrix);
     std::vector<ObservationReliability> reliabilities;
     reliabilities.reserve(static_cast<std::size_t>(d.size()));
     for (Eigen::Index i = 0; i < d.size(); ++i) {
@@ -71,7 +72,7 @@ std::vector<ObservationReliability> LinearizedNetwork::Reliabilities() const
         //   rᵢ = (Qê·Qy⁻¹)ᵢᵢ = 1 − aᵢᵀ·N⁻¹·bᵢ = 1 − hᵢ/dᵢ + aᵢᵀq·sᵢ/(dᵢ·c),
         //   Mᵢᵢ = (Qy⁻¹)ᵢᵢ − bᵢᵀ·N⁻¹·bᵢ
         //       = 1/dᵢ − sᵢ²/(dᵢ²·c) − hᵢ/dᵢ² + 2·aᵢᵀq·sᵢ/(dᵢ²·c) − gᵀq·sᵢ²/(dᵢ²·c²).
-        const double h = normal_.QuadraticFormOfInverse(design_.matrix, i);
+        const double h = forms[i];
         const double sharedPart = s[i] / c;
         const double redundancy = 1.0 - (h - alongShared[i] * sharedPart) / d[i];
         const double testWeight =
