@@ -6,8 +6,28 @@
 #include <utility>
 
 namespace adjustment {
+namespace {
 
-AdjustmentOutcome AdjustNetwork(const Network& network)
+// Where residuals remain, Gauss–Newton converges linearly near the solution:
+// each correction shrinks by about the factor of the one before, of the
+// order of a residual over a length. Where that factor is at most 1 %
+// and the next correction would fall below 1e-10 m, the round that would
+// only confirm it is left out.
+bool WouldConfirmConvergence(double size, double previousSize)
+{
+    const double shrink = size / previousSize;
+    return shrink <= 0.01 && size * shrink < convergedCorrection;
+}
+
+// Where the iteration ended: the places and the linearization of its last
+// round.
+struct Converged {
+    NetworkState state;
+    LinearizedNetwork linearized;
+    int rounds = 0;
+};
+
+std::variant<Converged, AdjustmentFailure> Iterate(const Network& network)
 {
     NetworkState state(network);
     const std::vector<DistanceObservation>& observations = network.Observations();
@@ -15,8 +35,10 @@ AdjustmentOutcome AdjustNetwork(const Network& network)
     for (std::size_t i = 0; i < observations.size(); ++i)
         observed[static_cast<Eigen::Index>(i)] = observations[i].observed;
 
+    std::optional<LinearizedNetwork> linearized = LinearizedNetwork::At(network, state);
+    // Before the first round, no correction shrank: its factor is infinite.
+    double previousSize = 0.0;
     for (int round = 1; round <= maximumAdjustmentRounds; ++round) {
-        std::optional<LinearizedNetwork> linearized = LinearizedNetwork::At(network, state);
         if (!linearized)
             return AdjustmentFailure::NotDetermined;
         // The correction that best fits the misclosures (observed minus
@@ -29,12 +51,34 @@ AdjustmentOutcome AdjustNetwork(const Network& network)
             return AdjustmentFailure::NotConverged;
         state.Apply(correction);
         // The linearization stays that of the last round: after a correction
-        // below 1e-10 m, the next one would differ in the eleventh digit.
-        if (correction.size() == 0 || correction.cwiseAbs().maxCoeff() < convergedCorrection)
-            return AdjustedNetwork(network, state, std::move(*linearized), round);
+        // below 1e-8 m, the next one would differ in the tenth digit.
+        const double size = correction.size() == 0 ? 0.0 : correction.cwiseAbs().maxCoeff();
+        if (size < convergedCorrection || WouldConfirmConvergence(size, previousSize))
+            return Converged{std::move(state), std::move(*linearized), round};
+        previousSize = size;
         linearized = std::move(*linearized).MovedTo(network, state);
     }
     return AdjustmentFailure::NotConverged;
+}
+
+} // namespace
+
+AdjustmentOutcome AdjustNetwork(const Network& network)
+{
+    std::variant<Converged, AdjustmentFailure> iterated = Iterate(network);
+    if (const auto* failure = std::get_if<AdjustmentFailure>(&iterated))
+        return *failure;
+    Converged& converged = std::get<Converged>(iterated);
+    return AdjustedNetwork(network, converged.state, std::move(converged.linearized),
+                           converged.rounds);
+}
+
+PlacesOutcome AdjustPlaces(const Network& network)
+{
+    const std::variant<Converged, AdjustmentFailure> iterated = Iterate(network);
+    if (const auto* failure = std::get_if<AdjustmentFailure>(&iterated))
+        return *failure;
+    return std::get<Converged>(iterated).state.Positions();
 }
 
 } // namespace adjustment

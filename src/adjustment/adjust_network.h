@@ -4,6 +4,7 @@
 #include "adjustment/network.h"
 
 #include <variant>
+#include <vector>
 
 namespace adjustment {
 
@@ -18,7 +19,8 @@ enum class AdjustmentFailure {
 };
 
 inline constexpr int maximumAdjustmentRounds = 20;
-// Metres: the iteration ends once no correction reaches it.
+// Metres: the iteration ends once no correction reaches it, or once the
+// corrections shrink so fast that the next one would not.
 inline constexpr double convergedCorrection = 1e-10;
 
 using AdjustmentOutcome = std::variant<AdjustedNetwork, AdjustmentFailure>;
@@ -27,5 +29,12 @@ using AdjustmentOutcome = std::variant<AdjustedNetwork, AdjustmentFailure>;
 // most maximumAdjustmentRounds rounds. Throws std::invalid_argument where
 // the network has no datum (see Network).
 AdjustmentOutcome AdjustNetwork(const Network& network);
+
+using PlacesOutcome = std::variant<std::vector<Position>, AdjustmentFailure>;
+
+// The adjusted places alone, in the caller's coordinates by node: the same
+// iteration without the tests and reliability figures, for a caller that
+// needs nothing else.
+PlacesOutcome AdjustPlaces(const Network& network);
 
 } // namespace adjustment

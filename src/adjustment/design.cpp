@@ -7,12 +7,30 @@
 
 namespace adjustment {
 
+Design::Design(DesignMatrix coefficients, Eigen::VectorXd distances)
+    : computed(std::move(distances))
+{
+    matrix.swap(coefficients);
+}
+
+Design::Design(Design&& other) noexcept : computed(std::move(other.computed))
+{
+    matrix.swap(other.matrix);
+}
+
+Design& Design::operator=(Design&& other) noexcept
+{
+    matrix.swap(other.matrix);
+    computed.swap(other.computed);
+    return *this;
+}
+
 std::optional<Design> DesignAt(const Network& network, const NetworkState& state)
 {
     const std::vector<DistanceObservation>& observations = network.Observations();
     const auto rows = static_cast<Eigen::Index>(observations.size());
-    Design design{DesignMatrix(rows, static_cast<Eigen::Index>(state.UnknownCount())),
-                  Eigen::VectorXd(rows)};
+    Design design(DesignMatrix(rows, static_cast<Eigen::Index>(state.UnknownCount())),
+                  Eigen::VectorXd(rows));
     // A point has at most two unknowns, a mark five (its own and those of
     // its line's ends): up to ten coefficients a row before merging.
     design.matrix.reserve(rows * 10);

@@ -16,6 +16,16 @@ using DesignMatrix = Eigen::SparseMatrix<double, Eigen::RowMajor>;
 
 // The distances of a network linearized at its current places.
 struct Design {
+    Design(DesignMatrix coefficients, Eigen::VectorXd distances);
+    Design(const Design&) = default;
+    Design& operator=(const Design&) = default;
+    // Eigen's sparse matrix has no move of its own and copies every
+    // coefficient instead; a design moves several times on its way into an
+    // adjusted network, so it swaps.
+    Design(Design&& other) noexcept;
+    Design& operator=(Design&& other) noexcept;
+    ~Design() = default;
+
     // A: the derivative of each observed distance by each unknown (m × n).
     DesignMatrix matrix;
     // The distances between the current places, in observation order.

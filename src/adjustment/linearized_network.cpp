@@ -8,23 +8,23 @@ namespace adjustment {
 std::optional<LinearizedNetwork> LinearizedNetwork::At(const Network& network,
                                                        const NetworkState& state)
 {
-    return Linearize(network, state, nullptr);
+    return Linearize(network, state, StochasticModel(network.Observations()), nullptr);
 }
 
 std::optional<LinearizedNetwork> LinearizedNetwork::MovedTo(const Network& network,
                                                             const NetworkState& state) &&
 {
-    return Linearize(network, state, std::move(normal_).ReleaseFactorization());
+    return Linearize(network, state, std::move(model_),
+                     std::move(normal_).ReleaseFactorization());
 }
 
 std::optional<LinearizedNetwork> LinearizedNetwork::Linearize(
-    const Network& network, const NetworkState& state,
+    const Network& network, const NetworkState& state, StochasticModel model,
     std::unique_ptr<NormalEquations::Factorization> analysed)
 {
     std::optional<Design> design = DesignAt(network, state);
     if (!design)
         return std::nullopt;
-    StochasticModel model(network.Observations());
     std::optional<NormalEquations> normal =
         NormalEquations::Factorize(design->matrix, model, std::move(analysed));
     if (!normal)
@@ -64,6 +64,7 @@ std::vector<ObservationReliability> LinearizedNetwork::Reliabilities() const
     const Eigen::VectorXd inverseTimesShared = normal_.Solve(normal_.SharedGradient());
     const double sharedInverseShared = normal_.SharedGradient().dot(inverseTimesShared);
     const Eigen::VectorXd alongShared = design_.matrix * inverseTimesShared;
+    const Eigen::VectorXd forms = normal_.QuadraticFormsOfInverse(design_.matrix);
     std::vector<ObservationReliability> reliabilities;
     reliabilities.reserve(static_cast<std::size_t>(d.size()));
     for (Eigen::Index i = 0; i < d.size(); ++i) {
@@ -71,7 +72,7 @@ std::vector<ObservationReliability> LinearizedNetwork::Reliabilities() const
         //   rᵢ = (Qê·Qy⁻¹)ᵢᵢ = 1 − aᵢᵀ·N⁻¹·bᵢ = 1 − hᵢ/dᵢ + aᵢᵀq·sᵢ/(dᵢ·c),
         //   Mᵢᵢ = (Qy⁻¹)ᵢᵢ − bᵢᵀ·N⁻¹·bᵢ
         //       = 1/dᵢ − sᵢ²/(dᵢ²·c) − hᵢ/dᵢ² + 2·aᵢᵀq·sᵢ/(dᵢ²·c) − gᵀq·sᵢ²/(dᵢ²·c²).
-        const double h = normal_.QuadraticFormOfInverse(design_.matrix, i);
+        const double h = forms[i];
         const double sharedPart = s[i] / c;
         const double redundancy = 1.0 - (h - alongShared[i] * sharedPart) / d[i];
         const double testWeight =

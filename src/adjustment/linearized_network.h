@@ -30,7 +30,7 @@ public:
     // Empty when the observations do not fix the network at these places.
     static std::optional<LinearizedNetwork> At(const Network& network, const NetworkState& state);
     // The same network linearized anew at other places, reusing this one's
-    // analysis of the normal equations' structure.
+    // stochastic model and analysis of the normal equations' structure.
     std::optional<LinearizedNetwork> MovedTo(const Network& network,
                                              const NetworkState& state) &&;
 
@@ -68,7 +68,7 @@ public:
 
 private:
     static std::optional<LinearizedNetwork> Linearize(
-        const Network& network, const NetworkState& state,
+        const Network& network, const NetworkState& state, StochasticModel model,
         std::unique_ptr<NormalEquations::Factorization> analysed);
     LinearizedNetwork(NetworkState state, Design design, StochasticModel model,
                       NormalEquations normal);

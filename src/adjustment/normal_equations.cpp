@@ -105,25 +105,33 @@ Eigen::VectorXd NormalEquations::Solve(const Eigen::VectorXd& b) const
                                                    correctionDenominator_);
 }
 
-double NormalEquations::QuadraticFormOfInverse(const DesignMatrix& design, Eigen::Index row) const
+Eigen::VectorXd NormalEquations::QuadraticFormsOfInverse(const DesignMatrix& design) const
 {
-    Eigen::VectorXd a = Eigen::VectorXd::Zero(design.cols());
-    double alongCorrection = 0.0;
-    for (DesignMatrix::InnerIterator it(design, row); it; ++it) {
-        a[it.col()] = it.value();
-        alongCorrection += it.value() * correctionDirection_[it.col()];
+    Eigen::VectorXd forms(design.rows());
+    // Two vectors for all rows: on a small network, allocating them for
+    // each row cost more than the arithmetic.
+    Eigen::VectorXd a(design.cols());
+    Eigen::VectorXd halfSolved(design.cols());
+    for (Eigen::Index row = 0; row < design.rows(); ++row) {
+        a.setZero();
+        double alongCorrection = 0.0;
+        for (DesignMatrix::InnerIterator it(design, row); it; ++it) {
+            a[it.col()] = it.value();
+            alongCorrection += it.value() * correctionDirection_[it.col()];
+        }
+        double withoutShared = 0.0;
+        if (dense_) {
+            halfSolved = dense_->transpositionsP() * a;
+            dense_->matrixL().solveInPlace(halfSolved);
+            withoutShared = halfSolved.cwiseAbs2().cwiseQuotient(dense_->vectorD()).sum();
+        } else {
+            halfSolved = factorization_->permutationP() * a;
+            factorization_->matrixL().solveInPlace(halfSolved);
+            withoutShared = halfSolved.cwiseAbs2().cwiseQuotient(factorization_->vectorD()).sum();
+        }
+        forms[row] = withoutShared + alongCorrection * alongCorrection / correctionDenominator_;
     }
-    double withoutShared = 0.0;
-    if (dense_) {
-        Eigen::VectorXd halfSolved = dense_->transpositionsP() * a;
-        dense_->matrixL().solveInPlace(halfSolved);
-        withoutShared = halfSolved.cwiseAbs2().cwiseQuotient(dense_->vectorD()).sum();
-    } else {
-        Eigen::VectorXd halfSolved = factorization_->permutationP() * a;
-        factorization_->matrixL().solveInPlace(halfSolved);
-        withoutShared = halfSolved.cwiseAbs2().cwiseQuotient(factorization_->vectorD()).sum();
-    }
-    return withoutShared + alongCorrection * alongCorrection / correctionDenominator_;
+    return forms;
 }
 
 } // namespace adjustment

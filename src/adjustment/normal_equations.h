@@ -45,9 +45,9 @@ public:
 
     // N⁻¹·b.
     Eigen::VectorXd Solve(const Eigen::VectorXd& b) const;
-    // aᵀ·N⁻¹·a for a row a of the design: with P·N₀·Pᵀ = L·D·Lᵀ,
+    // aᵀ·N⁻¹·a for every row a of the design: with P·N₀·Pᵀ = L·D·Lᵀ,
     // aᵀ·N₀⁻¹·a = |D^(-1/2)·L⁻¹·P·a|², half a solve; plus (aᵀ·p)²/κ.
-    double QuadraticFormOfInverse(const DesignMatrix& design, Eigen::Index row) const;
+    Eigen::VectorXd QuadraticFormsOfInverse(const DesignMatrix& design) const;
     // g = Aᵀ·D⁻¹·s.
     const Eigen::VectorXd& SharedGradient() const { return sharedGradient_; }
 
