@@ -132,14 +132,6 @@ plan::PlotPlace PlaceOf(const polygon::Point& point)
     return {point.x, point.y};
 }
 
-bool IsSide(const polygon::PolygonSet& set, const polygon::Length& length)
-{
-    const std::size_t n = set.corners.size();
-    if (!set.IsCorner(length.from) || !set.IsCorner(length.to))
-        return false;
-    return (length.from + 1) % n == length.to || (length.to + 1) % n == length.from;
-}
-
 } // namespace
 
 namespace {
@@ -507,7 +499,7 @@ void PolygonWindow::SolveAndShow()
         }
         for (std::size_t i = 0; i < set.lengths.size(); ++i) {
             const polygon::Length& length = set.lengths[i];
-            const bool side = IsSide(set, length);
+            const bool side = set.IsSide(length);
             const bool suspect = solution && solution->suspect &&
                                  solution->measurements[solution->suspect->group.front()].source ==
                                      polygon_adjustment::MeasurementSource{
