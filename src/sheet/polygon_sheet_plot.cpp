@@ -56,22 +56,27 @@ void DrawPolygonSheetPlot(plan::Canvas& canvas, const TrueScalePolygon& polygon,
     const std::vector<TPlanPoint> placed = PlacedOnSheet(places, room, denominator);
     const std::vector<TPlanPoint> points(placed.begin(),
                                          placed.begin() + static_cast<std::ptrdiff_t>(pointCount));
-    std::vector<Segment> sides;
+    // The boundary is drawn whole, also along sides no one measured; the
+    // measured sides only label it.
+    std::vector<Segment> boundary;
+    for (std::size_t i = 0; i < polygon.cornerCount; ++i)
+        boundary.push_back({points[i], points[(i + 1) % polygon.cornerCount]});
+    std::vector<Segment> labelledSides;
     std::vector<Segment> others;
     for (std::size_t i = 0; i < polygon.lengths.size(); ++i) {
         const Segment line{placed[pointCount + 2 * i], placed[pointCount + 2 * i + 1]};
-        (polygon.lengths[i].side ? sides : others).push_back(line);
+        (polygon.lengths[i].side ? labelledSides : others).push_back(line);
     }
 
     canvas.SetPenColor(plan::black);
-    for (const Segment& line : sides)
+    for (const Segment& line : boundary)
         DrawSegment(canvas, line);
     canvas.SetPenStyle(plan::PenStyle::ThinDashed);
     for (const Segment& line : others)
         DrawSegment(canvas, line);
     canvas.SetPenStyle(plan::PenStyle::Solid);
 
-    std::vector<Segment> lines = sides;
+    std::vector<Segment> lines = boundary;
     lines.insert(lines.end(), others.begin(), others.end());
     const TPlanPoint middle = Centroid(points);
     canvas.AssignFont(polygon.labelFont);
@@ -80,7 +85,7 @@ void DrawPolygonSheetPlot(plan::Canvas& canvas, const TrueScalePolygon& polygon,
     for (const plan::PlanLength& length : polygon.lengths) {
         if (!length.side)
             continue;
-        const Segment& line = sides[side++];
+        const Segment& line = labelledSides[side++];
         if (length.label.empty())
             continue;
         WriteLabel(canvas, placer, length.label, [&](double width, double height) {

@@ -90,6 +90,21 @@ TEST(PolygonSheetPlot, SidesSolidAndTiesDashedAtTrueScale)
     EXPECT_NEAR(top, room.top + (room.height - 10000) / 2.0, 1.0);
 }
 
+// A side that no one measured, its length fixed by the others, is still
+// part of the boundary: drawn, but without a label.
+TEST(PolygonSheetPlot, TheBoundaryIsWholeWhereASideIsNotMeasured)
+{
+    TrueScalePolygon garden = Garden();
+    garden.lengths.erase(garden.lengths.begin() + 2); // C–D
+    RecordingCanvas canvas(sheetDotsPerInch, TenPerCharacter);
+    DrawPolygonSheetPlot(canvas, garden, PlotRoomOf(ExtentOf(a4Portrait)), 200);
+    const std::vector<double> solid = SortedLengths(canvas.Lines(), plan::PenStyle::Solid);
+    ASSERT_EQ(solid.size(), 6u);
+    EXPECT_NEAR(solid[0], 5000, 1.5);
+    for (const RecordingCanvas::Text& text : canvas.Texts())
+        EXPECT_NE(text.text, "CD");
+}
+
 // Every side's label and every corner's name is written once, clear of
 // every line drawn and of every other label.
 TEST(PolygonSheetPlot, LabelsAndNamesKeepClearOfLinesAndEachOther)
