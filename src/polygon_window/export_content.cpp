@@ -3,6 +3,7 @@
 #include "accuracy/estimate.h"
 #include "plan_export/plot_export.h"
 #include "plan_export/sheet_texts.h"
+#include "polygon_window/corner_triangle_lines.h"
 #include "polygon_window/outcome_text.h"
 #include "text/number_text.h"
 #include "text/round_to_decimals.h"
@@ -85,6 +86,8 @@ ExportContent ExportContentOf(const polygon::PolygonSet& set,
              side ? text::FormatAtLeastTwoDecimals(length.metres, decimalSeparator) + " m"
                   : std::string()});
     }
+    const std::vector<plan::PlanLength> triangles = CornerTriangleLines(set, solution.positions);
+    polygon.lengths.insert(polygon.lengths.end(), triangles.begin(), triangles.end());
     const plan::PlanContent presentation =
         plan_export::PresentationOf(false, heading, decimalSeparator);
     polygon.heading = presentation.heading;

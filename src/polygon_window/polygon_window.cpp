@@ -12,6 +12,7 @@
 #include "polygon/set_problem.h"
 #include "polygon_adjustment/four_sided_set.h"
 #include "polygon_adjustment/solve_polygon.h"
+#include "polygon_window/corner_triangle_lines.h"
 #include "polygon_window/file_error_text.h"
 #include "polygon_window/outcome_text.h"
 #include "polygon_window/polygon_plan_view.h"
@@ -510,6 +511,8 @@ void PolygonWindow::SolveAndShow()
                                             decimalSeparator_)
                       : std::string()});
         }
+        const std::vector<plan::PlanLength> triangles = CornerTriangleLines(set, *places);
+        content.lengths.insert(content.lengths.end(), triangles.begin(), triangles.end());
     }
     plan_->Show(std::move(content));
 }
