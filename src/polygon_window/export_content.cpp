@@ -92,7 +92,6 @@ ExportContent ExportContentOf(const polygon::PolygonSet& set,
         plan_export::PresentationOf(false, heading, decimalSeparator);
     polygon.heading = presentation.heading;
     polygon.labelFont = presentation.labelFont;
-    polygon.decimalSeparator = decimalSeparator;
     polygon.areaLine =
         wording::AreaLine(text::RoundToDecimals(solution.area.value, 2), decimalSeparator);
     content.table = TableOf(set, solution, decimalSeparator);

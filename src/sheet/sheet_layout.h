@@ -23,6 +23,9 @@ struct SheetBox {
 // the table of figures, room for sixteen rows.
 constexpr int sheetMargin = 15 * sheetUnitsPerMillimetre;
 constexpr int sheetFooterHeight = 64 * sheetUnitsPerMillimetre;
+// A line of the title block and a row of the table.
+constexpr int sheetLineHeight = 4 * sheetUnitsPerMillimetre;
+constexpr int sheetTableRows = sheetFooterHeight / sheetLineHeight;
 // Kept free inside the plot's room on every side for the labels that stand
 // beside the outline.
 constexpr int labelAllowance = 10 * sheetUnitsPerMillimetre;

@@ -21,11 +21,7 @@ struct TrueScalePolygon {
     std::string heading;
     std::string areaLine;
     plan::FontDescription labelFont;
-    char decimalSeparator = ',';
 };
-
-// The rows of the table of figures the sheet has room for.
-inline constexpr int sheetTableRows = sheetFooterHeight / (4 * sheetUnitsPerMillimetre);
 
 // The places as the sheet takes them, Y growing downwards, in metres.
 std::vector<geometry::TPlanPoint> PlacesYDown(const TrueScalePolygon& polygon);

@@ -12,7 +12,7 @@ constexpr int mm = sheetUnitsPerMillimetre;
 constexpr int headingPoints = 14;
 constexpr int textPoints = 9;
 constexpr int headingHeight = 7 * mm;
-constexpr int lineHeight = 4 * mm;
+constexpr int lineHeight = sheetLineHeight;
 // The bar with the numbers below it.
 constexpr int scaleBarRoom = 8 * mm;
 // The title block's share of the footer's width; the table takes the rest.

@@ -285,6 +285,27 @@ class PolygonExportCommand(ExportFolder):
         names = {text.dxf.text for text in space.query("TEXT")}
         self.assertLessEqual(set(GARDEN), names)
 
+    def test_readings_beyond_the_table_are_counted(self):
+        # Twenty corners on a circle, fixed by their sides and a fan of ties
+        # from A: 37 readings, of which the sheet's sixteen rows hold the
+        # area and 14, the last row counting the other 23.
+        corners = [f"P{i}" for i in range(20)]
+        places = [(10 * math.cos(2 * math.pi * i / 20), 10 * math.sin(2 * math.pi * i / 20))
+                  for i in range(20)]
+        pairs = [(i, (i + 1) % 20) for i in range(20)] + [(0, i) for i in range(2, 19)]
+        ring = self.write("ring.parzello-vieleck", json.dumps(
+            {"format": "parzello-polygon", "version": 1, "corners": corners,
+             "lengths": [{"from": corners[a], "to": corners[b],
+                          "metres": round(math.dist(places[a], places[b]), 4)}
+                         for a, b in pairs]}).encode("utf-8"))
+        pdf = self.export("ring.pdf", source=ring)
+        words = [w[0] for w in pdf_words(pdf)]
+        text = " ".join(words)
+        # The readings in the file's order: the first 14 sides.
+        self.assertIn("P13–P14: Weitere Maße:", text)
+        self.assertNotIn("P14–P15:", text)
+        self.assertIn("23", words)
+
     def test_polygon_failures_give_their_reason_and_no_file(self):
         loose = self.write("lose.parzello-vieleck",
                            polygon_file(garden_lengths(GARDEN_SIDES)).encode("utf-8"))
