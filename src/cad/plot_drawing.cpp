@@ -1,10 +1,10 @@
 #include "cad/plot_drawing.h"
 
+#include "cad/label_along.h"
 #include "plan/length_text.h"
 #include "text/number_text.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace cad {
@@ -14,8 +14,6 @@ constexpr int blue = 5;
 constexpr int green = 3;
 constexpr int red = 1;
 constexpr int blackOrWhite = 7;
-// How far a side's label stands inside the plot from the side.
-constexpr double labelInset = 0.75;
 
 // The plan's Y grows downwards, a drawing's upwards.
 CadPoint Up(const geometry::TPlanPoint& point)
@@ -23,42 +21,22 @@ CadPoint Up(const geometry::TPlanPoint& point)
     return {point.X, -point.Y};
 }
 
-// A label centred on the middle of a line, along it and readable from below
-// or from the right, moved towards the inside point.
-void LabelAlong(CadDrawing& drawing, CadPoint from, CadPoint to, CadPoint inside,
-                const std::string& text)
-{
-    const double dx = to.x - from.x;
-    const double dy = to.y - from.y;
-    const double length = std::hypot(dx, dy);
-    const CadPoint middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
-    double degrees = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
-    if (degrees > 90.0)
-        degrees -= 180.0;
-    else if (degrees <= -90.0)
-        degrees += 180.0;
-    CadPoint at = middle;
-    if (length > 0.0) {
-        // Of the two normals, the one that points to the inside.
-        CadPoint normal{-dy / length, dx / length};
-        if (normal.x * (inside.x - middle.x) + normal.y * (inside.y - middle.y) < 0.0)
-            normal = {-normal.x, -normal.y};
-        at = {middle.x + normal.x * labelInset, middle.y + normal.y * labelInset};
-    }
-    drawing.AddText(labelLayer, at, TextAnchor::Centre, labelHeight, degrees, text);
-}
-
 } // namespace
+
+void AddPlotLayers(CadDrawing& drawing)
+{
+    drawing.AddLayer(boundaryLayer, blue);
+    drawing.AddLayer(diagonalLayer, green);
+    drawing.AddLayer(auxiliaryLayer, red);
+    drawing.AddLayer(labelLayer, blackOrWhite);
+}
 
 void DrawPlot(CadDrawing& drawing, const sheet::TrueScalePlot& plot)
 {
     const geometry::TPlanCorners& corners = plot.corners;
     const geometry::Measurements& lengths = plot.lengths;
     const plan::PlanContent& content = plot.content;
-    drawing.AddLayer(boundaryLayer, blue);
-    drawing.AddLayer(diagonalLayer, green);
-    drawing.AddLayer(auxiliaryLayer, red);
-    drawing.AddLayer(labelLayer, blackOrWhite);
+    AddPlotLayers(drawing);
 
     const CadPoint bl = Up(corners.BottomLeft);
     const CadPoint br = Up(corners.BottomRight);

@@ -11,6 +11,9 @@ inline constexpr const char* diagonalLayer = "DIAGONALE";
 inline constexpr const char* auxiliaryLayer = "HILFSMASSE";
 inline constexpr const char* labelLayer = "BESCHRIFTUNG";
 
+// Adds the layers above, each in its colour.
+void AddPlotLayers(CadDrawing& drawing);
+
 // The height of every label, in metres.
 constexpr double labelHeight = 0.5;
 

@@ -44,9 +44,9 @@ std::optional<files::CalculationSet> ReadCalculationFile(const QString& name)
     // Read as a calculation file, its JSON text would give lengths out of
     // thin air.
     if (files::IsPolygonFileName(QFile::encodeName(name).toStdString())) {
-        PrintMessage(QCoreApplication::translate(
-            "command_line::ReadCalculationFile",
-            "Ein Vieleck nimmt nur --report an, und das Fenster \"Vieleck vermessen\"."));
+        PrintMessage(QCoreApplication::translate("command_line::ReadCalculationFile",
+                                                 "Ein Vieleck nimmt nur --report und --export an, "
+                                                 "und das Fenster \"Vieleck vermessen\"."));
         return std::nullopt;
     }
     std::optional<files::CalculationFileReader> file =

@@ -3,6 +3,8 @@
 #include "accuracy/set_problem.h"
 #include "command_line/calculation_file_input.h"
 #include "command_line/message_output.h"
+#include "command_line/polygon_export.h"
+#include "files/polygon_file.h"
 #include "plan_export/plot_export.h"
 #include "report/number_format.h"
 #include "report/problem_text.h"
@@ -11,6 +13,7 @@
 #include "wording/list_in_words.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -66,8 +69,8 @@ QCommandLineOption ExportMode::Selector() const
 {
     return QCommandLineOption(
         exportName,
-        tr("Exportiert den Plan der Berechnungsdatei maßstäblich in die Datei AUSGABE, ohne "
-           "Fenster; die Endung .pdf, .svg oder .dxf wählt das Format."),
+        tr("Exportiert den Plan der Berechnungsdatei oder des Vielecks maßstäblich in die Datei "
+           "AUSGABE, ohne Fenster; die Endung .pdf, .svg oder .dxf wählt das Format."),
         tr("AUSGABE"));
 }
 
@@ -109,10 +112,13 @@ int ExportMode::Run(const QCommandLineParser& parser, const QString& file)
     if (parser.isSet(scaleName))
         settings.scale = ScaleNamed(parser.value(scaleName));
 
+    const char separator = wording::DecimalSeparatorOf(QLocale());
+    if (files::IsPolygonFileName(QFile::encodeName(file).toStdString()))
+        return ExportPolygonFile(file, settings, target, separator);
+
     const std::optional<files::CalculationSet> set = ReadCalculationFile(file);
     if (!set)
         return 1;
-    const char separator = wording::DecimalSeparatorOf(QLocale());
     // In the words of --report rather than the calculation's bare error.
     if (const std::optional<accuracy::SetProblem> problem =
             accuracy::FindCalculationProblem(set->lengths)) {
@@ -122,8 +128,7 @@ int ExportMode::Run(const QCommandLineParser& parser, const QString& file)
     try {
         const plan::PlanContent presentation = plan_export::PresentationOf(
             set->showDiagonal, QString::fromStdString(set->heading), separator);
-        plan_export::PlotExport::Prepare(set->lengths, presentation, settings, {})
-            .WriteTo(target);
+        plan_export::PlotExport::Prepare(set->lengths, presentation, settings, {}).WriteTo(target);
     } catch (const std::exception& error) {
         // The export's own and the calculation's errors, as the window's
         // boxes word them.

@@ -2,14 +2,10 @@
 
 #include "accuracy/estimate.h"
 #include "command_line/message_output.h"
-#include "files/io_error.h"
-#include "files/open_polygon_file.h"
+#include "command_line/polygon_file_input.h"
 #include "polygon_adjustment/solve_polygon.h"
-#include "polygon_window/file_error_text.h"
 #include "polygon_window/outcome_text.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,19 +20,19 @@ QJsonObject SolutionJson(const polygon::PolygonSet& set,
                          const polygon_adjustment::PolygonSolution& solution)
 {
     const double u = solution.area.standardUncertainty;
-    QJsonObject json{{QStringLiteral("area"),
-                      QJsonObject{{QStringLiteral("value"), solution.area.value},
-                                  {QStringLiteral("uncertainty"), u},
-                                  {QStringLiteral("low"),
-                                   solution.area.value - accuracy::coverageFactor * u},
-                                  {QStringLiteral("high"),
-                                   solution.area.value + accuracy::coverageFactor * u}}},
-                     {QStringLiteral("redundancy"), solution.redundancy}};
+    QJsonObject json{
+        {QStringLiteral("area"),
+         QJsonObject{{QStringLiteral("value"), solution.area.value},
+                     {QStringLiteral("uncertainty"), u},
+                     {QStringLiteral("low"), solution.area.value - accuracy::coverageFactor * u},
+                     {QStringLiteral("high"), solution.area.value + accuracy::coverageFactor * u}}},
+        {QStringLiteral("redundancy"), solution.redundancy}};
     QJsonArray corners;
     for (std::size_t corner = 0; corner < set.corners.size(); ++corner)
-        corners.append(QJsonObject{{QStringLiteral("name"), QString::fromStdString(set.corners[corner])},
-                                   {QStringLiteral("x"), solution.positions[corner].x},
-                                   {QStringLiteral("y"), solution.positions[corner].y}});
+        corners.append(
+            QJsonObject{{QStringLiteral("name"), QString::fromStdString(set.corners[corner])},
+                        {QStringLiteral("x"), solution.positions[corner].x},
+                        {QStringLiteral("y"), solution.positions[corner].y}});
     json[QStringLiteral("corners")] = corners;
     if (solution.global)
         json[QStringLiteral("globalTest")] =
@@ -57,27 +53,15 @@ QJsonObject SolutionJson(const polygon::PolygonSet& set,
 int ReportPolygonFile(const QString& file, const accuracy::TapeModel& tape, bool json,
                       char decimalSeparator)
 {
-    std::optional<files::PolygonFileContent> content;
-    try {
-        content = files::OpenPolygonFile(QFile::encodeName(file).toStdString());
-    } catch (const files::IoError& error) {
-        PrintMessage(QString::fromUtf8(error.what()));
+    const std::optional<polygon::PolygonSet> read = ReadPolygonSet(file);
+    if (!read)
         return 1;
-    }
-    if (!content) {
-        PrintMessage(QCoreApplication::translate("command_line::ReportPolygonFile",
-                                                 "Konnte Datei nicht öffnen!"));
-        return 1;
-    }
-    if (!content->set) {
-        PrintMessage(polygon_window::PolygonFileErrorText(*content->error, file));
-        return 1;
-    }
-    const polygon::PolygonSet& set = *content->set;
+    const polygon::PolygonSet& set = *read;
     const polygon_adjustment::PolygonOutcome outcome = polygon_adjustment::SolvePolygon(set, tape);
     const QString shape = polygon_window::ShapeText(set, outcome);
     if (json) {
-        QJsonObject report = outcome.solution ? SolutionJson(set, *outcome.solution) : QJsonObject{};
+        QJsonObject report =
+            outcome.solution ? SolutionJson(set, *outcome.solution) : QJsonObject{};
         if (!shape.isEmpty())
             report[outcome.solution ? QStringLiteral("note") : QStringLiteral("problem")] = shape;
         Print(stdout, QString::fromUtf8(QJsonDocument(report).toJson()));

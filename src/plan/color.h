@@ -12,5 +12,7 @@ struct Color {
 };
 
 constexpr Color black{0, 0, 0};
+// A measurement under suspicion, in every picture that marks one.
+inline constexpr Color suspectColor{200, 30, 30};
 
 } // namespace plan

@@ -27,7 +27,6 @@ struct HighlightedPlot {
 
 inline constexpr Color outlineColor = black;
 inline constexpr Color checkColor{90, 90, 90};
-inline constexpr Color suspectColor{200, 30, 30};
 
 // Fits the plot into a box of width × height device units, with a margin,
 // and draws it. A plot without extent draws nothing.

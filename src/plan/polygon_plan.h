@@ -43,7 +43,6 @@ struct PolygonPlanContent {
     Color lineColor = black;
 };
 
-inline constexpr Color suspectColor{200, 0, 0};
 // Device units of a dash and of the gap after it.
 inline constexpr int dashLength = 6;
 

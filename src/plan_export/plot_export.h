@@ -2,7 +2,8 @@
 
 #include "geometry/measurements.h"
 #include "plan/plan_content.h"
-#include "plan_export/export_format.h"
+#include "plan_export/export_error.h"
+#include "plan_export/export_settings.h"
 #include "plan_export/sheet_details.h"
 #include "sheet/paper.h"
 #include "sheet/true_scale_plot.h"
@@ -10,30 +11,11 @@
 
 #include <QString>
 
-#include <optional>
-#include <stdexcept>
-
 namespace plan_export {
-
-// What the user chose: the format, and for PDF and SVG the paper and the
-// scale (nothing for "automatisch").
-struct ExportSettings {
-    ExportFormat format = ExportFormat::Pdf;
-    sheet::Paper paper;
-    std::optional<int> scale;
-};
 
 // How the exported plan is labelled: the diagonal switch, the heading and
 // the decimal separator, with the screen plan's label font in black.
 plan::PlanContent PresentationOf(bool showDiagonal, const QString& heading, char decimalSeparator);
-
-// An export that cannot be done, with the German sentence that says why.
-class ExportError : public std::runtime_error {
-public:
-    explicit ExportError(const QString& message);
-
-    QString Message() const { return QString::fromStdString(what()); }
-};
 
 // One export of the plan at a true scale, in two steps, so that a window
 // can say that the plan does not fit before it asks for a file name.
@@ -44,8 +26,8 @@ public:
     // and ExportError when the plot does not fit the paper at the chosen
     // scale or, for "automatisch", at any scale of the series.
     static PlotExport Prepare(const geometry::Measurements& lengths,
-                              const plan::PlanContent& presentation,
-                              const ExportSettings& settings, const SheetDetails& details);
+                              const plan::PlanContent& presentation, const ExportSettings& settings,
+                              const SheetDetails& details);
 
     // Writes the file beside the target and puts it in place only once it
     // is complete, so nothing partial is ever left. Throws ExportError

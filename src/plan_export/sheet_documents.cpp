@@ -31,13 +31,12 @@ QPageSize PageSizeOf(sheet::PaperSize size)
     return QPageSize(QPageSize::A4);
 }
 
-void DrawSheet(QPainter& painter, const sheet::Paper& paper, int denominator,
-               const sheet::TrueScalePlot& plot, const sheet::SheetTexts& texts)
+void DrawSheet(QPainter& painter, const SheetDrawing& draw)
 {
     PrepareSheetPainter(painter);
     plan::TextMetricsCache measured;
     painting::PainterCanvas canvas(painter, measured);
-    sheet::DrawTrueScaleSheet(canvas, paper, denominator, plot, texts);
+    draw(canvas);
 }
 
 } // namespace
@@ -71,15 +70,12 @@ void PrepareSheetPainter(QPainter& painter)
     painter.setPen(QPen(Qt::black, penWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
 }
 
-QByteArray PdfOfSheet(const sheet::Paper& paper, int denominator, const sheet::TrueScalePlot& plot,
-                      const sheet::SheetTexts& texts)
+QByteArray PdfOfSheet(const sheet::Paper& paper, const QString& title, const SheetDrawing& draw)
 {
-    return PdfPage(paper, QString::fromStdString(plot.content.heading),
-                   [&](QPainter& painter) { DrawSheet(painter, paper, denominator, plot, texts); });
+    return PdfPage(paper, title, [&](QPainter& painter) { DrawSheet(painter, draw); });
 }
 
-QByteArray SvgOfSheet(const sheet::Paper& paper, int denominator, const sheet::TrueScalePlot& plot,
-                      const sheet::SheetTexts& texts)
+QByteArray SvgOfSheet(const sheet::Paper& paper, const QString& title, const SheetDrawing& draw)
 {
     const sheet::SheetExtent extent = sheet::ExtentOf(paper);
     constexpr double mm = sheet::sheetUnitsPerMillimetre;
@@ -88,14 +84,13 @@ QByteArray SvgOfSheet(const sheet::Paper& paper, int denominator, const sheet::T
     buffer.open(QIODevice::WriteOnly);
     {
         const std::unique_ptr<QPaintDevice> generator = LoadedSvgAndDxfWriters().SvgGenerator(
-            buffer, QString::fromStdString(plot.content.heading),
-            QSize(extent.width, extent.height), QRectF(0, 0, extent.width / mm, extent.height / mm),
-            sheet::sheetDotsPerInch);
+            buffer, title, QSize(extent.width, extent.height),
+            QRectF(0, 0, extent.width / mm, extent.height / mm), sheet::sheetDotsPerInch);
         QPainter painter(generator.get());
         // The generator writes what is painted as it is: from sheet units
         // to the viewBox's millimetres.
         painter.scale(1 / mm, 1 / mm);
-        DrawSheet(painter, paper, denominator, plot, texts);
+        DrawSheet(painter, draw);
     }
     return bytes;
 }

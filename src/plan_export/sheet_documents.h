@@ -1,8 +1,7 @@
 #pragma once
 
+#include "plan/canvas.h"
 #include "sheet/paper.h"
-#include "sheet/true_scale_plot.h"
-#include "sheet/true_scale_sheet.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,13 +21,13 @@ QByteArray PdfPage(const sheet::Paper& paper, const QString& title,
 // the lines and a white brush behind the texts.
 void PrepareSheetPainter(QPainter& painter);
 
-// The sheet as one PDF page of the paper, with its fonts embedded.
-QByteArray PdfOfSheet(const sheet::Paper& paper, int denominator, const sheet::TrueScalePlot& plot,
-                      const sheet::SheetTexts& texts);
+// What draws a sheet on a canvas in sheet units.
+using SheetDrawing = std::function<void(plan::Canvas&)>;
 
-// The sheet as SVG whose width, height and viewBox are in millimetres, so
-// that every viewer measures the same lengths.
-QByteArray SvgOfSheet(const sheet::Paper& paper, int denominator, const sheet::TrueScalePlot& plot,
-                      const sheet::SheetTexts& texts);
+// A sheet as one PDF page of the paper, with its fonts embedded, and as SVG
+// whose width, height and viewBox are in millimetres, so that every viewer
+// measures the same lengths.
+QByteArray PdfOfSheet(const sheet::Paper& paper, const QString& title, const SheetDrawing& draw);
+QByteArray SvgOfSheet(const sheet::Paper& paper, const QString& title, const SheetDrawing& draw);
 
 } // namespace plan_export

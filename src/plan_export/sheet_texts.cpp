@@ -20,17 +20,6 @@ QString Tr(const char* german)
     return QCoreApplication::translate("plan_export::Sheet", german);
 }
 
-sheet::CaptionedValue Row(const QString& caption, const QString& value)
-{
-    return {(caption + QLatin1Char(':')).toStdString(), value.toStdString()};
-}
-
-QString Measured(double value, char separator, const char* unit)
-{
-    return QString::fromStdString(text::FormatAtLeastTwoDecimals(value, separator)) +
-           QLatin1Char(' ') + QString::fromUtf8(unit);
-}
-
 // An area with its uncertainty and its 95 % range.
 void AddAreaRows(std::vector<sheet::CaptionedValue>& table, const QString& caption,
                  const accuracy::Estimate& estimate, const report::NumberFormat& numbers)
@@ -77,10 +66,19 @@ void AddAccuracyRows(std::vector<sheet::CaptionedValue>& table,
 
 } // namespace
 
-sheet::SheetTexts SheetTextsFor(int denominator, const sheet::TrueScalePlot& plot,
-                                const SheetDetails& details)
+sheet::CaptionedValue Row(const QString& caption, const QString& value)
 {
-    const char separator = plot.content.decimalSeparator;
+    return {(caption + QLatin1Char(':')).toStdString(), value.toStdString()};
+}
+
+QString Measured(double value, char separator, const char* unit)
+{
+    return QString::fromStdString(text::FormatAtLeastTwoDecimals(value, separator)) +
+           QLatin1Char(' ') + QString::fromUtf8(unit);
+}
+
+sheet::SheetTexts SheetFrameTexts(int denominator, const SheetDetails& details)
+{
     sheet::SheetTexts texts;
     texts.fields = {
         {Tr("Ort / Flurstück").toStdString(), details.placeAndDate.place.toStdString()},
@@ -93,6 +91,14 @@ sheet::SheetTexts SheetTextsFor(int denominator, const sheet::TrueScalePlot& plo
                        .arg(details.madeOn.toString(QStringLiteral("dd.MM.yyyy")))
                        .toStdString();
     texts.printNote = Tr("In Originalgröße drucken, nicht an die Seite anpassen").toStdString();
+    return texts;
+}
+
+sheet::SheetTexts SheetTextsFor(int denominator, const sheet::TrueScalePlot& plot,
+                                const SheetDetails& details)
+{
+    const char separator = plot.content.decimalSeparator;
+    sheet::SheetTexts texts = SheetFrameTexts(denominator, details);
 
     for (const geometry::Reading reading : geometry::allReadings)
         texts.table.push_back(

@@ -71,6 +71,13 @@ struct PolygonSet {
 
     std::size_t PointCount() const { return corners.size() + helperPoints.size(); }
     bool IsCorner(PointId point) const { return point < corners.size(); }
+    // Whether the length runs along the boundary, between neighbouring corners.
+    bool IsSide(const Length& length) const
+    {
+        const std::size_t n = corners.size();
+        return IsCorner(length.from) && IsCorner(length.to) &&
+               ((length.from + 1) % n == length.to || (length.to + 1) % n == length.from);
+    }
     // Requires point < PointCount().
     const std::string& Name(PointId point) const
     {

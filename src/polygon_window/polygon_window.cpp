@@ -12,6 +12,7 @@
 #include "polygon/set_problem.h"
 #include "polygon_adjustment/four_sided_set.h"
 #include "polygon_adjustment/solve_polygon.h"
+#include "polygon_window/corner_triangle_lines.h"
 #include "polygon_window/file_error_text.h"
 #include "polygon_window/outcome_text.h"
 #include "polygon_window/polygon_plan_view.h"
@@ -130,14 +131,6 @@ int SelectedRow(const QTableWidget& table)
 plan::PlotPlace PlaceOf(const polygon::Point& point)
 {
     return {point.x, point.y};
-}
-
-bool IsSide(const polygon::PolygonSet& set, const polygon::Length& length)
-{
-    const std::size_t n = set.corners.size();
-    if (!set.IsCorner(length.from) || !set.IsCorner(length.to))
-        return false;
-    return (length.from + 1) % n == length.to || (length.to + 1) % n == length.from;
 }
 
 } // namespace
@@ -507,7 +500,7 @@ void PolygonWindow::SolveAndShow()
         }
         for (std::size_t i = 0; i < set.lengths.size(); ++i) {
             const polygon::Length& length = set.lengths[i];
-            const bool side = IsSide(set, length);
+            const bool side = set.IsSide(length);
             const bool suspect = solution && solution->suspect &&
                                  solution->measurements[solution->suspect->group.front()].source ==
                                      polygon_adjustment::MeasurementSource{
@@ -518,6 +511,8 @@ void PolygonWindow::SolveAndShow()
                                             decimalSeparator_)
                       : std::string()});
         }
+        const std::vector<plan::PlanLength> triangles = CornerTriangleLines(set, *places);
+        content.lengths.insert(content.lengths.end(), triangles.begin(), triangles.end());
     }
     plan_->Show(std::move(content));
 }

@@ -85,11 +85,10 @@ double Distance(const LabelBox& box, const Segment& line)
         return 0.0;
     const double right = box.left + box.width;
     const double bottom = box.top + box.height;
-    return std::min({Distance(line.from, box), Distance(line.to, box),
-                     Distance(TPlanPoint{box.left, box.top}, line),
-                     Distance(TPlanPoint{right, box.top}, line),
-                     Distance(TPlanPoint{box.left, bottom}, line),
-                     Distance(TPlanPoint{right, bottom}, line)});
+    return std::min(
+        {Distance(line.from, box), Distance(line.to, box),
+         Distance(TPlanPoint{box.left, box.top}, line), Distance(TPlanPoint{right, box.top}, line),
+         Distance(TPlanPoint{box.left, bottom}, line), Distance(TPlanPoint{right, bottom}, line)});
 }
 
 double Distance(const LabelBox& a, const LabelBox& b)
@@ -109,9 +108,8 @@ LabelBox LabelPlacer::Place(double width, double height, const std::vector<TPlan
     const auto boxAt = [&](const TPlanPoint& centre) {
         return LabelBox{centre.X - width / 2, centre.Y - height / 2, width, height};
     };
-    const auto clear = std::find_if(centres.begin(), centres.end(), [&](const TPlanPoint& c) {
-        return KeepsClear(boxAt(c));
-    });
+    const auto clear = std::find_if(centres.begin(), centres.end(),
+                                    [&](const TPlanPoint& c) { return KeepsClear(boxAt(c)); });
     const LabelBox box = boxAt(clear != centres.end() ? *clear : centres.front());
     placed_.push_back(box);
     return box;
@@ -125,8 +123,9 @@ bool LabelPlacer::KeepsClear(const LabelBox& box) const
         return false;
     return std::all_of(lines_.begin(), lines_.end(),
                        [&](const Segment& line) { return Distance(box, line) > labelClearance; }) &&
-           std::all_of(placed_.begin(), placed_.end(),
-                       [&](const LabelBox& other) { return Distance(box, other) > labelClearance; });
+           std::all_of(placed_.begin(), placed_.end(), [&](const LabelBox& other) {
+               return Distance(box, other) > labelClearance;
+           });
 }
 
 std::vector<TPlanPoint> CentresBeside(const Segment& line, const TPlanPoint& awayFrom, double width,
@@ -172,6 +171,14 @@ std::vector<TPlanPoint> CentresInAngle(const TPlanPoint& corner, const TPlanPoin
     along(labelClearance, furthestOutside, -1.0);
     along(nearInAngle + labelClearance, furthestInAngle, 1.0);
     return centres;
+}
+
+void DrawSegment(plan::Canvas& canvas, const Segment& line)
+{
+    canvas.MoveTo(static_cast<int>(std::lround(line.from.X)),
+                  static_cast<int>(std::lround(line.from.Y)));
+    canvas.LineTo(static_cast<int>(std::lround(line.to.X)),
+                  static_cast<int>(std::lround(line.to.Y)));
 }
 
 } // namespace sheet

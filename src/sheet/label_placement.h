@@ -1,9 +1,12 @@
 #pragma once
 
 #include "geometry/plan_corners.h"
+#include "plan/canvas.h"
 #include "sheet/paper.h"
 #include "sheet/sheet_layout.h"
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace sheet {
@@ -64,5 +67,21 @@ std::vector<geometry::TPlanPoint> CentresBeside(const Segment& line,
 std::vector<geometry::TPlanPoint> CentresInAngle(const geometry::TPlanPoint& corner,
                                                  const geometry::TPlanPoint& alongOne,
                                                  const geometry::TPlanPoint& alongOther);
+
+// Draws the line with the canvas's pen, rounded to whole sheet units.
+void DrawSegment(plan::Canvas& canvas, const Segment& line);
+
+// Writes the label at the first clear one of the centres its box gives:
+// centresFor(width, height) lists them.
+template <typename Centres>
+void WriteLabel(plan::Canvas& canvas, LabelPlacer& placer, const std::string& label,
+                const Centres& centresFor)
+{
+    const double width = canvas.TextWidth(label);
+    const double height = canvas.TextHeight(label);
+    const LabelBox box = placer.Place(width, height, centresFor(width, height));
+    canvas.TextOut(static_cast<int>(std::lround(box.left)), static_cast<int>(std::lround(box.top)),
+                   label);
+}
 
 } // namespace sheet

@@ -2,6 +2,7 @@
 
 #include "geometry/plan_corners.h"
 #include "sheet/paper.h"
+#include "sheet/sheet_layout.h"
 
 #include <array>
 #include <optional>
@@ -13,10 +14,12 @@ inline constexpr std::array<int, 9> scaleSeries = {50, 100, 200, 250, 500, 1000,
 
 // Whether the plot, with room for its labels, fits the paper at 1:N.
 bool FitsAt(int denominator, const geometry::TPlanCorners& corners, const Paper& paper);
+bool FitsAt(int denominator, const PlotBounds& bounds, const Paper& paper);
 
 // The scale "automatisch" picks: the smallest N of the series at which the
 // plot fits, so the largest drawing. Nothing when it fits not even at the
 // series' last scale; the series is never left for a smaller one.
 std::optional<int> SmallestFittingScale(const geometry::TPlanCorners& corners, const Paper& paper);
+std::optional<int> SmallestFittingScale(const PlotBounds& bounds, const Paper& paper);
 
 } // namespace sheet

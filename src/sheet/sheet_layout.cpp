@@ -1,6 +1,7 @@
 #include "sheet/sheet_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -25,14 +26,28 @@ SheetBox FooterOf(SheetExtent sheet)
 
 PlotBounds BoundsOf(const geometry::TPlanCorners& corners)
 {
-    const auto [minX, maxX] = std::minmax(
-        {corners.BottomLeft.X, corners.BottomRight.X, corners.TopLeft.X, corners.TopRight.X});
-    const auto [minY, maxY] = std::minmax(
-        {corners.BottomLeft.Y, corners.BottomRight.Y, corners.TopLeft.Y, corners.TopRight.Y});
-    // minmax passes over a NaN; the sum of all coordinates does not.
-    const double sum = corners.BottomLeft.X + corners.BottomRight.X + corners.TopLeft.X +
-                       corners.TopRight.X + corners.BottomLeft.Y + corners.BottomRight.Y +
-                       corners.TopLeft.Y + corners.TopRight.Y;
+    const std::array<geometry::TPlanPoint, 4> points = {corners.BottomLeft, corners.BottomRight,
+                                                        corners.TopLeft, corners.TopRight};
+    return BoundsOf(points);
+}
+
+PlotBounds BoundsOf(std::span<const geometry::TPlanPoint> points)
+{
+    if (points.empty())
+        return {};
+    double minX = infinity;
+    double maxX = -infinity;
+    double minY = infinity;
+    double maxY = -infinity;
+    // Comparisons pass over a NaN; the sum of all coordinates does not.
+    double sum = 0.0;
+    for (const geometry::TPlanPoint& point : points) {
+        minX = std::min(minX, point.X);
+        maxX = std::max(maxX, point.X);
+        minY = std::min(minY, point.Y);
+        maxY = std::max(maxY, point.Y);
+        sum += point.X + point.Y;
+    }
     if (!std::isfinite(sum))
         return {0.0, 0.0, infinity, infinity};
     return {minX, minY, maxX - minX, maxY - minY};
@@ -46,16 +61,25 @@ double SheetUnitsPerMetre(int denominator)
 geometry::TPlanCorners PlacedOnSheet(const geometry::TPlanCorners& corners, SheetBox room,
                                      int denominator)
 {
+    const std::array<geometry::TPlanPoint, 4> points = {corners.BottomLeft, corners.BottomRight,
+                                                        corners.TopLeft, corners.TopRight};
+    const std::vector<geometry::TPlanPoint> placed = PlacedOnSheet(points, room, denominator);
+    return {placed[0], placed[1], placed[2], placed[3]};
+}
+
+std::vector<geometry::TPlanPoint> PlacedOnSheet(std::span<const geometry::TPlanPoint> points,
+                                                SheetBox room, int denominator)
+{
     const double perMetre = SheetUnitsPerMetre(denominator);
-    const PlotBounds bounds = BoundsOf(corners);
+    const PlotBounds bounds = BoundsOf(points);
     const double left = room.left + (room.width - bounds.spanX * perMetre) / 2;
     const double top = room.top + (room.height - bounds.spanY * perMetre) / 2;
-    const auto place = [&](const geometry::TPlanPoint& point) {
-        return geometry::TPlanPoint{left + (point.X - bounds.minX) * perMetre,
-                                    top + (point.Y - bounds.minY) * perMetre};
-    };
-    return {place(corners.BottomLeft), place(corners.BottomRight), place(corners.TopLeft),
-            place(corners.TopRight)};
+    std::vector<geometry::TPlanPoint> placed;
+    placed.reserve(points.size());
+    for (const geometry::TPlanPoint& point : points)
+        placed.push_back(
+            {left + (point.X - bounds.minX) * perMetre, top + (point.Y - bounds.minY) * perMetre});
+    return placed;
 }
 
 } // namespace sheet

@@ -3,6 +3,9 @@
 #include "geometry/plan_corners.h"
 #include "sheet/paper.h"
 
+#include <span>
+#include <vector>
+
 namespace sheet {
 
 // A box on the sheet in sheet units, Y growing downwards.
@@ -20,6 +23,9 @@ struct SheetBox {
 // the table of figures, room for sixteen rows.
 constexpr int sheetMargin = 15 * sheetUnitsPerMillimetre;
 constexpr int sheetFooterHeight = 64 * sheetUnitsPerMillimetre;
+// A line of the title block and a row of the table.
+constexpr int sheetLineHeight = 4 * sheetUnitsPerMillimetre;
+constexpr int sheetTableRows = sheetFooterHeight / sheetLineHeight;
 // Kept free inside the plot's room on every side for the labels that stand
 // beside the outline.
 constexpr int labelAllowance = 10 * sheetUnitsPerMillimetre;
@@ -40,10 +46,13 @@ struct PlotBounds {
 };
 
 PlotBounds BoundsOf(const geometry::TPlanCorners& corners);
+PlotBounds BoundsOf(std::span<const geometry::TPlanPoint> points);
 
 // The corners in sheet units at 1:N, the plot centred in its room.
 geometry::TPlanCorners PlacedOnSheet(const geometry::TPlanCorners& corners, SheetBox room,
                                      int denominator);
+std::vector<geometry::TPlanPoint> PlacedOnSheet(std::span<const geometry::TPlanPoint> points,
+                                                SheetBox room, int denominator);
 
 // Sheet units per metre of the plot at 1:N: 1000/N millimetres.
 double SheetUnitsPerMetre(int denominator);

@@ -12,37 +12,14 @@ namespace {
 
 using geometry::TPlanPoint;
 
-int Whole(double units)
-{
-    return static_cast<int>(std::lround(units));
-}
-
-void DrawLine(plan::Canvas& canvas, const Segment& line)
-{
-    canvas.MoveTo(Whole(line.from.X), Whole(line.from.Y));
-    canvas.LineTo(Whole(line.to.X), Whole(line.to.Y));
-}
-
 std::string MeasuredLength(double metres, char decimalSeparator)
 {
     return text::FormatAtLeastTwoDecimals(metres, decimalSeparator) + " m";
 }
 
-// Writes the label at the first clear one of the centres its box gives.
-template <typename Centres>
-void WriteLabel(plan::Canvas& canvas, LabelPlacer& placer, const std::string& label,
-                const Centres& centresFor)
-{
-    const double width = canvas.TextWidth(label);
-    const double height = canvas.TextHeight(label);
-    const LabelBox box = placer.Place(width, height, centresFor(width, height));
-    canvas.TextOut(Whole(box.left), Whole(box.top), label);
-}
-
 } // namespace
 
-void DrawSheetPlot(plan::Canvas& canvas, const TrueScalePlot& plot, SheetBox room,
-                   int denominator)
+void DrawSheetPlot(plan::Canvas& canvas, const TrueScalePlot& plot, SheetBox room, int denominator)
 {
     const geometry::TPlanCorners placed = PlacedOnSheet(plot.corners, room, denominator);
     const TPlanPoint& bl = placed.BottomLeft;
@@ -61,17 +38,18 @@ void DrawSheetPlot(plan::Canvas& canvas, const TrueScalePlot& plot, SheetBox roo
     const TPlanPoint leftMark{bl.X + plot.lengths.partLeft * perMetre * std::cos(plot.angle),
                               bl.Y - plot.lengths.partLeft * perMetre * std::sin(plot.angle)};
     const TPlanPoint bottomMark{bl.X + plot.lengths.partBottom * perMetre, bl.Y};
-    const std::vector<Segment> triangle = {{bl, leftMark}, {bl, bottomMark}, {leftMark, bottomMark}};
+    const std::vector<Segment> triangle = {
+        {bl, leftMark}, {bl, bottomMark}, {leftMark, bottomMark}};
 
     canvas.SetPenColor(plan::black);
     std::vector<Segment> lines = {bottom, left, top, right};
     if (plot.content.showDiagonal)
         lines.push_back(diagonal);
     for (const Segment& line : lines)
-        DrawLine(canvas, line);
+        DrawSegment(canvas, line);
     canvas.SetPenStyle(plan::PenStyle::ThinDashed);
     for (const Segment& line : triangle)
-        DrawLine(canvas, line);
+        DrawSegment(canvas, line);
     canvas.SetPenStyle(plan::PenStyle::Solid);
     lines.insert(lines.end(), triangle.begin(), triangle.end());
 

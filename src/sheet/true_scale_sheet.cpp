@@ -1,5 +1,6 @@
 #include "sheet/true_scale_sheet.h"
 
+#include "sheet/polygon_sheet_plot.h"
 #include "sheet/scale_bar.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_plot.h"
@@ -11,7 +12,7 @@ constexpr int mm = sheetUnitsPerMillimetre;
 constexpr int headingPoints = 14;
 constexpr int textPoints = 9;
 constexpr int headingHeight = 7 * mm;
-constexpr int lineHeight = 4 * mm;
+constexpr int lineHeight = sheetLineHeight;
 // The bar with the numbers below it.
 constexpr int scaleBarRoom = 8 * mm;
 // The title block's share of the footer's width; the table takes the rest.
@@ -21,9 +22,7 @@ constexpr int columnGap = 5 * mm;
 // Writes the lines of the title block from the top down.
 class TitleBlock {
 public:
-    TitleBlock(plan::Canvas& canvas, int left, int top) : canvas_(canvas), left_(left), top_(top)
-    {
-    }
+    TitleBlock(plan::Canvas& canvas, int left, int top) : canvas_(canvas), left_(left), top_(top) {}
 
     void Line(const std::string& text, int height = lineHeight)
     {
@@ -56,23 +55,21 @@ void DrawTable(plan::Canvas& canvas, SheetBox box, const std::vector<CaptionedVa
     }
 }
 
-} // namespace
-
-void DrawTrueScaleSheet(plan::Canvas& canvas, const Paper& paper, int denominator,
-                        const TrueScalePlot& plot, const SheetTexts& texts)
+// The title block (heading, area line, the fields, the ratio with the scale
+// bar and the notes) beside the table of figures, below the plot.
+void DrawFooter(plan::Canvas& canvas, const Paper& paper, int denominator,
+                const plan::FontDescription& font, const std::string& heading,
+                const std::string& areaLine, const SheetTexts& texts)
 {
-    const SheetExtent sheet = ExtentOf(paper);
-    DrawSheetPlot(canvas, plot, PlotRoomOf(sheet), denominator);
-
-    const SheetBox footer = FooterOf(sheet);
+    const SheetBox footer = FooterOf(ExtentOf(paper));
     const int titleWidth = footer.width * titleBlockPercent / 100;
     TitleBlock title(canvas, footer.left, footer.top);
-    canvas.AssignFont(plot.content.labelFont);
+    canvas.AssignFont(font);
     canvas.SetFontSize(headingPoints);
-    if (!plot.content.heading.empty())
-        title.Line(plot.content.heading, headingHeight);
+    if (!heading.empty())
+        title.Line(heading, headingHeight);
     canvas.SetFontSize(textPoints);
-    title.Line(plot.content.areaLine);
+    title.Line(areaLine);
     for (const CaptionedValue& field : texts.fields)
         if (!field.value.empty())
             title.Line(field.caption + ": " + field.value);
@@ -86,6 +83,24 @@ void DrawTrueScaleSheet(plan::Canvas& canvas, const Paper& paper, int denominato
               {footer.left + titleWidth + columnGap, footer.top,
                footer.width - titleWidth - columnGap, footer.height},
               texts.table);
+}
+
+} // namespace
+
+void DrawTrueScaleSheet(plan::Canvas& canvas, const Paper& paper, int denominator,
+                        const TrueScalePlot& plot, const SheetTexts& texts)
+{
+    DrawSheetPlot(canvas, plot, PlotRoomOf(ExtentOf(paper)), denominator);
+    DrawFooter(canvas, paper, denominator, plot.content.labelFont, plot.content.heading,
+               plot.content.areaLine, texts);
+}
+
+void DrawTrueScaleSheet(plan::Canvas& canvas, const Paper& paper, int denominator,
+                        const TrueScalePolygon& polygon, const SheetTexts& texts)
+{
+    DrawPolygonSheetPlot(canvas, polygon, PlotRoomOf(ExtentOf(paper)), denominator);
+    DrawFooter(canvas, paper, denominator, polygon.labelFont, polygon.heading, polygon.areaLine,
+               texts);
 }
 
 } // namespace sheet

@@ -3,6 +3,7 @@
 #include "plan/canvas.h"
 #include "sheet/paper.h"
 #include "sheet/true_scale_plot.h"
+#include "sheet/true_scale_polygon.h"
 
 #include <string>
 #include <vector>
@@ -21,10 +22,10 @@ struct SheetTexts {
     // Where, by whom and when it was measured; a field without a value is
     // left out, caption and all.
     std::vector<CaptionedValue> fields;
-    std::string scale;       // the ratio, "Maßstab 1:200"
-    std::string northNote;   // that the drawing is not turned to north
-    std::string madeOn;      // the day the sheet was made, not measured
-    std::string printNote;   // how to print the sheet so that it stays true
+    std::string scale;     // the ratio, "Maßstab 1:200"
+    std::string northNote; // that the drawing is not turned to north
+    std::string madeOn;    // the day the sheet was made, not measured
+    std::string printNote; // how to print the sheet so that it stays true
     // The figures, one row each, in the order given: the lengths as
     // measured, the angle, the diagonal, the area and what else the caller
     // has to say about them.
@@ -39,5 +40,8 @@ struct SheetTexts {
 // caller has made the brush white.
 void DrawTrueScaleSheet(plan::Canvas& canvas, const Paper& paper, int denominator,
                         const TrueScalePlot& plot, const SheetTexts& texts);
+// The same sheet for a plot of any number of corners (DrawPolygonSheetPlot).
+void DrawTrueScaleSheet(plan::Canvas& canvas, const Paper& paper, int denominator,
+                        const TrueScalePolygon& polygon, const SheetTexts& texts);
 
 } // namespace sheet

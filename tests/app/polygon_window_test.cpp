@@ -13,17 +13,17 @@
 #include "files/save_polygon_file.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
-#include <QFile>
 #include <QMimeData>
-#include <QUrl>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QUrl>
 
 #include <cmath>
 #include <memory>
@@ -66,8 +66,8 @@ namespace {
 // D (10, 10), E (10, 25), F (0, 25); the sides and the diagonals from A.
 // Its area, 20 × 10 + 10 × 15 = 350 m².
 const QList<QStringList> lShapedGarden = {
-    {"A", "B", "20"},    {"B", "C", "10"},      {"C", "D", "10"},
-    {"D", "E", "15"},    {"E", "F", "10"},      {"F", "A", "25"},
+    {"A", "B", "20"},      {"B", "C", "10"},      {"C", "D", "10"},
+    {"D", "E", "15"},      {"E", "F", "10"},      {"F", "A", "25"},
     {"A", "C", "22,3607"}, {"A", "D", "14,1421"}, {"A", "E", "26,9258"},
 };
 
@@ -311,7 +311,8 @@ void PolygonWindowTest::aSavedSetOpensAgainAsItWas()
 void PolygonWindowTest::aDamagedFileIsNamedAndChangesNothing()
 {
     const TemporaryFolder folder;
-    folder.Write("kaputt.parzello-vieleck", "{\"format\": \"parzello-polygon\",\n\"version\": 1,\n");
+    folder.Write("kaputt.parzello-vieleck",
+                 "{\"format\": \"parzello-polygon\",\n\"version\": 1,\n");
     PolygonWindow* window = openWindow();
     addCornersUpTo(*window, 4);
     const polygon_window::PolygonSheet before = window->Sheet();
@@ -383,6 +384,16 @@ void PolygonWindowTest::aCornerTriangleAndAPegAreTypedLikeLengths()
     const auto& plan = ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan")->Content();
     QVERIFY2(QString::fromStdString(plan.heading).startsWith(QStringLiteral("Fläche 600 m²")),
              qPrintable(ChildOf<QLabel>(*window, "shapeText")->text()));
+    // The triangle drawn after the two lengths, none of it a side: 3 m
+    // towards C, 4 m towards B, the 5 m cross piece.
+    QCOMPARE(plan.lengths.size(), std::size_t(5));
+    const double triangle[] = {3.0, 4.0, 5.0};
+    for (int i = 0; i < 3; ++i) {
+        const plan::PlanLength& line = plan.lengths[2 + i];
+        QVERIFY(!line.side);
+        QVERIFY(std::abs(std::hypot(line.to.x - line.from.x, line.to.y - line.from.y) -
+                         triangle[i]) < 1e-6);
+    }
 
     ChildOf<QPushButton>(*window, "addHelperPointButton")->click();
     QCoreApplication::processEvents();
@@ -390,8 +401,9 @@ void PolygonWindowTest::aCornerTriangleAndAPegAreTypedLikeLengths()
     typeLengths(*window, {{"P1", "A", "20"}, {"P1", "B", "28,2843"}});
     QCOMPARE(window->Set().lengths.size(), std::size_t(4));
     QCOMPARE(window->Set().lengths.back().from, polygon::PointId(3));
-    QCOMPARE(ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan")->Content().points.size(),
-             std::size_t(4));
+    QCOMPARE(
+        ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan")->Content().points.size(),
+        std::size_t(4));
 }
 
 QTEST_MAIN(PolygonWindowTest)

@@ -6,6 +6,8 @@ failure gives its message, its exit code and no file.
 
     check_export_command.py PROGRAM CHECK_DXF_SCRIPT
 """
+import json
+import math
 import os
 import re
 import stat
@@ -45,10 +47,11 @@ def dashed_lines(svg):
     return lines
 
 
-class ExportCommand(unittest.TestCase):
+class ExportFolder(unittest.TestCase):
+    """A folder of the test's own to export from and into."""
+
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="parzello-export-")
-        self.start = self.write("start.ber", ber(*START))
 
     def write(self, name, data):
         path = os.path.join(self.folder, name)
@@ -64,13 +67,22 @@ class ExportCommand(unittest.TestCase):
                               env=environment, stdin=subprocess.DEVNULL, cwd=self.folder,
                               timeout=120)
 
-    def export(self, name, *options, source=None):
-        result = self.run_export("--export", name, *options, source or self.start)
+    def export(self, name, *options, source):
+        result = self.run_export("--export", name, *options, source)
         self.assertEqual(result.returncode, 0, result.stderr)
         return os.path.join(self.folder, name)
 
     def assertFolderHolds(self, *names):
         self.assertEqual(sorted(os.listdir(self.folder)), sorted(names))
+
+
+class ExportCommand(ExportFolder):
+    def setUp(self):
+        super().setUp()
+        self.start = self.write("start.ber", ber(*START))
+
+    def export(self, name, *options, source=None):
+        return super().export(name, *options, source=source or self.start)
 
     def assertSides(self, lines, millimetres):
         for side in lines[:4]:
@@ -191,6 +203,131 @@ class ExportCommand(unittest.TestCase):
                 self.assertIn(message, first)
                 self.assertEqual(pointer, "Mehr dazu: parzello --help")
         self.assertFolderHolds("start.ber")
+
+
+# An L-shaped garden: corners in order around it, in metres, y up.
+GARDEN = {"A": (0, 0), "B": (20, 0), "C": (20, 10), "D": (10, 10), "E": (10, 20), "F": (0, 20)}
+GARDEN_SIDES = [("A", "B"), ("B", "C"), ("C", "D"), ("D", "E"), ("E", "F"), ("F", "A")]
+# A fan of triangles from A fixes the shape; B–D checks it.
+GARDEN_TIES = [("A", "C"), ("A", "D"), ("A", "E"), ("B", "D")]
+GARDEN_AREA = 20 * 10 + 10 * 10  # the two rectangles the L is made of
+
+
+def polygon_file(lengths):
+    return json.dumps({"format": "parzello-polygon", "version": 1, "corners": list(GARDEN),
+                       "lengths": [{"from": a, "to": b, "metres": m} for a, b, m in lengths]})
+
+
+def garden_lengths(pairs):
+    return [(a, b, round(math.dist(GARDEN[a], GARDEN[b]), 4)) for a, b in pairs]
+
+
+class PolygonExportCommand(ExportFolder):
+    """The same sheet, writers and exit codes for a plot of any number of
+    corners."""
+
+    def setUp(self):
+        super().setUp()
+        self.garden = self.write("garten.parzello-vieleck",
+                                 polygon_file(garden_lengths(GARDEN_SIDES + GARDEN_TIES))
+                                 .encode("utf-8"))
+
+    # Each side and each tie at 1:200 on paper: 5 mm per metre.
+    def expected_millimetres(self, pairs):
+        return sorted(round(math.dist(GARDEN[a], GARDEN[b]) * 5.0, 1) for a, b in pairs)
+
+    def test_polygon_pdf_measures_true_at_one_to_two_hundred(self):
+        pdf = self.export("garten.pdf", "--scale", "1:200", source=self.garden)
+        lines, _ = pdf_drawing(pdf)
+        dashed = pdf_dashed_lines(pdf)
+        solid = [line for line in lines if line not in dashed]
+        self.assertEqual(sorted(round(length(line), 1) for line in solid[:len(GARDEN_SIDES)]),
+                         self.expected_millimetres(GARDEN_SIDES))
+        self.assertEqual(sorted(round(length(line), 1) for line in dashed),
+                         self.expected_millimetres(GARDEN_TIES))
+        words = [w[0] for w in pdf_words(pdf)]
+        text = " ".join(words)
+        for corner in GARDEN:
+            self.assertIn(corner, words)
+        for sentence in ("Maßstab 1:200", "Die Grundfläche beträgt 300 m²", "Fläche ± u:",
+                         "300,00 ±", "95-%-Bereich:", "B–D:", "14,1421 m", "20,00 m"):
+            self.assertIn(sentence, text)
+        self.assertFolderHolds("garten.parzello-vieleck", "garten.pdf")
+
+    def test_polygon_svg_measures_true(self):
+        svg = self.export("garten.svg", "--scale", "1:200", source=self.garden)
+        _, _, view_box, lines, texts = svg_sheet(svg)
+        self.assertEqual(view_box, "0 0 210 297")
+        self.assertEqual(sorted(round(length(line), 1) for line in lines[:len(GARDEN_SIDES)]),
+                         self.expected_millimetres(GARDEN_SIDES))
+        self.assertEqual(sorted(round(length(line), 1) for line in dashed_lines(svg)),
+                         self.expected_millimetres(GARDEN_TIES))
+        self.assertIn("Maßstab 1:200", [t[0] for t in texts])
+
+    def test_polygon_dxf_holds_the_boundary_in_metres(self):
+        import ezdxf
+        dxf = self.export("garten.dxf", source=self.garden)
+        space = ezdxf.readfile(dxf).modelspace()
+        boundary, = space.query('LWPOLYLINE[layer=="GRUNDSTUECK"]')
+        self.assertTrue(boundary.closed)
+        corners = [(x, y) for x, y, *_ in boundary.get_points()]
+        shoelace = sum(x1 * y2 - x2 * y1
+                       for (x1, y1), (x2, y2) in zip(corners, corners[1:] + corners[:1])) / 2
+        self.assertAlmostEqual(abs(shoelace), GARDEN_AREA, delta=0.01)
+        sides = sorted(round(math.dist(p, q), 3)
+                       for p, q in zip(corners, corners[1:] + corners[:1]))
+        self.assertEqual(sides, sorted(round(math.dist(GARDEN[a], GARDEN[b]), 3)
+                                       for a, b in GARDEN_SIDES))
+        ties = sorted(round(line.dxf.start.distance(line.dxf.end), 3)
+                      for line in space.query('LINE[layer=="HILFSMASSE"]'))
+        self.assertEqual(ties, sorted(round(math.dist(GARDEN[a], GARDEN[b]), 3)
+                                      for a, b in GARDEN_TIES))
+        names = {text.dxf.text for text in space.query("TEXT")}
+        self.assertLessEqual(set(GARDEN), names)
+
+    def test_readings_beyond_the_table_are_counted(self):
+        # Twenty corners on a circle, fixed by their sides and a fan of ties
+        # from A: 37 readings, of which the sheet's sixteen rows hold the
+        # area and 14, the last row counting the other 23.
+        corners = [f"P{i}" for i in range(20)]
+        places = [(10 * math.cos(2 * math.pi * i / 20), 10 * math.sin(2 * math.pi * i / 20))
+                  for i in range(20)]
+        pairs = [(i, (i + 1) % 20) for i in range(20)] + [(0, i) for i in range(2, 19)]
+        ring = self.write("ring.parzello-vieleck", json.dumps(
+            {"format": "parzello-polygon", "version": 1, "corners": corners,
+             "lengths": [{"from": corners[a], "to": corners[b],
+                          "metres": round(math.dist(places[a], places[b]), 4)}
+                         for a, b in pairs]}).encode("utf-8"))
+        pdf = self.export("ring.pdf", source=ring)
+        words = [w[0] for w in pdf_words(pdf)]
+        text = " ".join(words)
+        # The readings in the file's order: the first 14 sides.
+        self.assertIn("P13–P14: Weitere Maße:", text)
+        self.assertNotIn("P14–P15:", text)
+        self.assertIn("23", words)
+
+    def test_polygon_failures_give_their_reason_and_no_file(self):
+        loose = self.write("lose.parzello-vieleck",
+                           polygon_file(garden_lengths(GARDEN_SIDES)).encode("utf-8"))
+        cases = [
+            ("a set whose lengths do not fix the shape", ["--export", "out.pdf", loose],
+             1, "Die Form ist noch nicht bestimmt"),
+            ("a plot too large at the chosen scale",
+             ["--export", "out.pdf", "--scale", "1:50", self.garden], 1,
+             "passt im Maßstab 1:50 nicht auf das gewählte Papier."),
+            ("a check diagonal of a four-sided plot",
+             ["--export", "out.pdf", "--check-diagonal", "28", self.garden], 2,
+             "--check-diagonal"),
+            ("a repeat of a four-sided plot",
+             ["--export", "out.pdf", "--repeat", "right=22", self.garden], 2, "--repeat"),
+        ]
+        for what, arguments, code, message in cases:
+            with self.subTest(what):
+                result = self.run_export(*arguments)
+                self.assertEqual(result.returncode, code, result.stderr)
+                self.assertIn(message, result.stderr)
+                self.assertEqual(result.stdout, "")
+        self.assertFolderHolds("garten.parzello-vieleck", "lose.parzello-vieleck")
 
 
 if __name__ == "__main__":
