@@ -25,14 +25,15 @@ void FitBesideMainWindow(QWidget& window, const QWidget& mainWindow)
         window.resize(room, window.height());
     const QSize outer = window.size() + frame;
 
-    const QPoint right(main.right() + gap, main.top());
-    const QPoint left(main.left() - gap - outer.width(), main.top());
-    QPoint place(screen.right() + 1 - outer.width(), main.top());
-    if (screen.contains(QRect(right, outer)))
-        place = right;
-    else if (screen.contains(QRect(left, outer)))
-        place = left;
-    place.setY(std::clamp(place.y(), screen.top(), screen.bottom() + 1 - outer.height()));
+    // Level with the main window, as far as the screen's height allows.
+    const int top = std::clamp(main.top(), screen.top(), screen.bottom() + 1 - outer.height());
+    const int right = main.right() + 1 + gap;
+    const int left = main.left() - gap - outer.width();
+    QPoint place(screen.right() + 1 - outer.width(), top);
+    if (right + outer.width() <= screen.right() + 1)
+        place.setX(right);
+    else if (left >= screen.left())
+        place.setX(left);
     window.move(place);
 }
 

@@ -32,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStandardPaths>
@@ -261,9 +262,18 @@ void PolygonWindow::BuildLayout()
     outputs->addWidget(plan_, 3);
     outputs->addWidget(shape_);
     outputs->addWidget(results_, 2);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(inputs, 2);
-    layout->addLayout(outputs, 3);
+    auto* content = new QWidget;
+    auto* beside = new QHBoxLayout(content);
+    beside->addLayout(inputs, 2);
+    beside->addLayout(outputs, 3);
+    // Tables and plan scroll where the screen is smaller than they need.
+    auto* scrolled = new QScrollArea(this);
+    scrolled->setFrameShape(QFrame::NoFrame);
+    scrolled->setWidgetResizable(true);
+    scrolled->setWidget(content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrolled);
 
     QAction* undo = undoStack_.createUndoAction(this, tr("&Rückgängig"));
     undo->setShortcut(QKeySequence::Undo);
@@ -309,6 +319,15 @@ void PolygonWindow::PlaceBeside(const QWidget& mainWindow)
     const QRect screen = mainWindow.screen()->availableGeometry();
     resize(std::min(900, screen.width() * 9 / 10), std::min(640, screen.height() * 9 / 10));
     controls::FitBesideMainWindow(*this, mainWindow);
+}
+
+// Once shown, the window's frame and laid-out size are known: fitted again
+// with them, it lies wholly on the screen.
+void PolygonWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (parentWidget())
+        controls::FitBesideMainWindow(*this, *parentWidget()->window());
 }
 
 polygon::PolygonSet PolygonWindow::Set() const

@@ -26,6 +26,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <algorithm>
 #include <memory>
 
 using polygon_window::PolygonWindow;
@@ -158,8 +159,18 @@ void PolygonWindowTest::opensBesideTheMainWindowWithoutBlockingIt()
     QVERIFY(window->isWindow());
     QVERIFY(!window->isModal());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+    // On the screen whole, and beside the main window wherever the room
+    // there takes what the window needs.
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     const QRect screen = window->screen()->availableGeometry();
-    QVERIFY(screen.contains(window->frameGeometry()) || window->width() <= screen.width());
+    const QRect main = form_->frameGeometry();
+    QVERIFY2(screen.contains(window->frameGeometry()),
+             qPrintable(QDebug::toString(window->frameGeometry())));
+    const int room = std::max(screen.right() - main.right(), main.left() - screen.left()) - 8;
+    if (room >= window->minimumSizeHint().width())
+        QVERIFY2(!window->frameGeometry().intersects(main),
+                 qPrintable(QStringLiteral("%1 over %2").arg(
+                     QDebug::toString(window->frameGeometry()), QDebug::toString(main))));
     QCOMPARE(window->Sheet().corners, QStringList({"A", "B", "C"}));
     child<QToolButton>("polygonButton")->click();
     QCOMPARE(form_->findChildren<PolygonWindow*>().size(), 1);
