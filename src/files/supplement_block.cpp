@@ -179,7 +179,11 @@ std::vector<std::byte> SupplementBlock(const Supplement& supplement)
     const std::vector<std::byte> entries = Entries(supplement);
     if (entries.size() > largestSupplementLength)
         throw std::length_error("Supplement too long for a calculation file");
-    std::vector<std::byte> block(supplementSignature.begin(), supplementSignature.end());
+    std::vector<std::byte> block;
+    // Room for it all at once: GCC 12 at -O3 takes growing from the
+    // signature alone for an overrun.
+    block.reserve(supplementHeadSize + entries.size());
+    Append(block, supplementSignature);
     Append(block, LittleEndianBytes(supplementVersion));
     Append(block, LittleEndianBytes(static_cast<StoredBlockNumber>(entries.size())));
     Append(block, LittleEndianBytes(Crc32(entries)));
