@@ -1,10 +1,10 @@
 #include "app/export_dialog.h"
 
 #include "app/application_error.h"
-#include "app/measurement_date.h"
 #include "app/remembered_export.h"
 #include "app/sheet_preview.h"
 #include "controls/beside_main_window.h"
+#include "plan_export/measurement_date.h"
 #include "sheet/map_scale.h"
 
 #include <QComboBox>
@@ -172,7 +172,7 @@ void ExportDialog::Follow()
                                              : tr("automatisch"));
     QString problem;
     if (!measuredOnEdit_->text().trimmed().isEmpty() &&
-        !TypedMeasurementDate(measuredOnEdit_->text()))
+        !plan_export::TypedMeasurementDate(measuredOnEdit_->text()))
         // The measurement file keeps a date, not any text.
         problem = tr("Das Messdatum bitte als Tag.Monat.Jahr angeben, zum Beispiel 12.05.2026.");
     else if (onPaper && !largestFitting)

@@ -5,7 +5,6 @@
 #include "app/classic_dialog_font.h"
 #include "app/dropped_calculation_file.h"
 #include "app/export_command.h"
-#include "app/measurement_date.h"
 #include "controls/built_in_picture.h"
 #include "controls/file_dialog.h"
 #include "corners/corner_search.h"
@@ -22,6 +21,7 @@
 #include "plan/plan_target.h"
 #include "plan/print_target.h"
 #include "plan/screen_target.h"
+#include "plan_export/measurement_date.h"
 #include "plan_export/plot_export.h"
 #include "polygon_window/polygon_window.h"
 #include "print/page_printer.h"
@@ -124,8 +124,7 @@ void TMainForm::ConnectHandlers()
     connect(ui->DurckBtn, &TBitBtnXP::OnClick, this, guarded(&TMainForm::DurckBtnClick));
     connect(ui->accuracyButton, &QToolButton::clicked, this,
             guarded(&TMainForm::OpenAccuracyWindow));
-    connect(ui->polygonButton, &QToolButton::clicked, this,
-            guarded(&TMainForm::OpenPolygonWindow));
+    connect(ui->polygonButton, &QToolButton::clicked, this, guarded(&TMainForm::OpenPolygonWindow));
     ui->PaintBox1->setPaintHandler([this](QPainter& painter) {
         ReportPlanError(ErrorMessageOf([this, &painter] { PaintBox1Paint(painter); }));
     });
@@ -453,9 +452,7 @@ void TMainForm::ReadCalculationFile(const QString& name)
 
     if (accuracyWindow_ != nullptr || set.supplement || set.supplementDamaged)
         Accuracy().TakeFileInputs(set.supplement, set.supplementDamaged);
-    const files::Supplement handOver = set.supplement.value_or(files::Supplement{});
-    FPlaceAndDate = {QString::fromStdString(handOver.place),
-                     ShownMeasurementDate(handOver.measuredOn)};
+    FPlaceAndDate = plan_export::PlaceAndDateOf(set.supplement);
     FCalculationFileName = name;
 }
 
@@ -474,7 +471,7 @@ void TMainForm::SpeedButton2Click()
     set.supplement =
         accuracyWindow_ != nullptr ? accuracyWindow_->FileInputs() : files::Supplement{};
     set.supplement->place = FPlaceAndDate.place.toStdString();
-    set.supplement->measuredOn = StoredMeasurementDate(FPlaceAndDate.measuredOn);
+    set.supplement->measuredOn = plan_export::StoredMeasurementDate(FPlaceAndDate.measuredOn);
     if (!files::SaveCalculationFile(LocalFileName(*name), set)) {
         ShowFileError(this, tr("Konnte Datei nicht anlegen!"));
         return;

@@ -2,9 +2,11 @@
 
 #include "accuracy/set_problem.h"
 #include "command_line/calculation_file_input.h"
+#include "command_line/kept_accuracy_inputs.h"
 #include "command_line/message_output.h"
 #include "command_line/polygon_export.h"
 #include "files/polygon_file.h"
+#include "plan_export/place_and_date.h"
 #include "plan_export/plot_export.h"
 #include "report/number_format.h"
 #include "report/problem_text.h"
@@ -128,7 +130,13 @@ int ExportMode::Run(const QCommandLineParser& parser, const QString& file)
     try {
         const plan::PlanContent presentation = plan_export::PresentationOf(
             set->showDiagonal, QString::fromStdString(set->heading), separator);
-        plan_export::PlotExport::Prepare(set->lengths, presentation, settings, {}).WriteTo(target);
+        // The sheet gives what the file keeps: where and when it was
+        // measured, and the accuracy inputs.
+        plan_export::SheetDetails details;
+        details.placeAndDate = plan_export::PlaceAndDateOf(set->supplement);
+        details.accuracy = KeptAccuracyInputs(*set);
+        plan_export::PlotExport::Prepare(set->lengths, presentation, settings, details)
+            .WriteTo(target);
     } catch (const std::exception& error) {
         // The export's own and the calculation's errors, as the window's
         // boxes word them.

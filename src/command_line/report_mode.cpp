@@ -3,6 +3,7 @@
 #include "accuracy/accuracy_report.h"
 #include "accuracy/plot_network.h"
 #include "command_line/calculation_file_input.h"
+#include "command_line/kept_accuracy_inputs.h"
 #include "command_line/message_output.h"
 #include "command_line/polygon_report.h"
 #include "files/polygon_file.h"
@@ -75,29 +76,24 @@ std::optional<accuracy::RepeatedReading> RepeatNamed(const QString& text)
 accuracy::AccuracyRequest RequestFor(const files::CalculationSet& set,
                                      const QCommandLineParser& parser)
 {
-    const files::Supplement kept = set.supplement.value_or(files::Supplement{});
-    accuracy::AccuracyRequest request;
+    accuracy::AccuracyRequest request =
+        KeptAccuracyInputs(set).value_or(accuracy::AccuracyRequest{});
     request.readings = set.lengths;
-    request.tape.tapeClass = parser.isSet(tapeClassOption)
-                                 ? *TapeClassNamed(parser.value(tapeClassOption))
-                                 : kept.tapeClass.value_or(request.tape.tapeClass);
-    request.tape.handling = OptionalValue(parser, toleranceOption)
-                                .value_or(kept.handling.value_or(request.tape.handling));
-    request.checkTopLeftToBottomRight = parser.isSet(checkDiagonalOption)
-                                            ? OptionalValue(parser, checkDiagonalOption)
-                                            : kept.checkTopLeftToBottomRight;
-    request.checkBottomLeftToTopRight = parser.isSet(checkOtherDiagonalOption)
-                                            ? OptionalValue(parser, checkOtherDiagonalOption)
-                                            : kept.checkBottomLeftToTopRight;
-    request.repeats = kept.repeats;
+    if (parser.isSet(tapeClassOption))
+        request.tape.tapeClass = *TapeClassNamed(parser.value(tapeClassOption));
+    if (parser.isSet(toleranceOption))
+        request.tape.handling = *OptionalValue(parser, toleranceOption);
+    if (parser.isSet(checkDiagonalOption))
+        request.checkTopLeftToBottomRight = OptionalValue(parser, checkDiagonalOption);
+    if (parser.isSet(checkOtherDiagonalOption))
+        request.checkBottomLeftToTopRight = OptionalValue(parser, checkOtherDiagonalOption);
     if (parser.isSet(repeatOption)) {
         request.repeats.clear();
         for (const QString& repeat : parser.values(repeatOption))
             request.repeats.push_back(*RepeatNamed(repeat));
     }
-    request.officialArea = parser.isSet(officialAreaOption)
-                               ? OptionalValue(parser, officialAreaOption)
-                               : kept.officialArea;
+    if (parser.isSet(officialAreaOption))
+        request.officialArea = OptionalValue(parser, officialAreaOption);
     return request;
 }
 

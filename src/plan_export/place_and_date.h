@@ -1,6 +1,10 @@
 #pragma once
 
+#include "files/supplement.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace plan_export {
 
@@ -13,5 +17,8 @@ struct PlaceAndDate {
 
     friend bool operator==(const PlaceAndDate&, const PlaceAndDate&) = default;
 };
+
+// As a calculation file keeps them, the date in the form the user types.
+PlaceAndDate PlaceAndDateOf(const std::optional<files::Supplement>& kept);
 
 } // namespace plan_export

@@ -1,5 +1,5 @@
 #include "app/export_dialog.h"
-#include "app/measurement_date.h"
+#include "plan_export/measurement_date.h"
 #include "app/sheet_preview.h"
 #include "plan_export/plot_export.h"
 #include "support/child_of.h"
@@ -203,10 +203,10 @@ void ExportDialogTest::aDateOfMeasurementMustBeADate()
     const bool accepted = typed.isEmpty() || !kept.isEmpty();
     QCOMPARE(dialog->Prepared().has_value(), accepted);
     QCOMPARE(child<QLabel>(*dialog, "FitLabel")->text().isEmpty(), accepted);
-    QCOMPARE(QString::fromStdString(app::StoredMeasurementDate(typed)), kept);
+    QCOMPARE(QString::fromStdString(plan_export::StoredMeasurementDate(typed)), kept);
     if (!kept.isEmpty())
-        QCOMPARE(app::ShownMeasurementDate(kept.toStdString()),
-                 app::TypedMeasurementDate(typed)->toString(QStringLiteral("dd.MM.yyyy")));
+        QCOMPARE(plan_export::ShownMeasurementDate(kept.toStdString()),
+                 plan_export::TypedMeasurementDate(typed)->toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 void ExportDialogTest::previewFollowsPaperAndFields()

@@ -16,6 +16,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 from xml.etree import ElementTree
 
 from sheet_measure import length, pdf_dashed_lines, pdf_drawing, pdf_words, svg_sheet
@@ -119,6 +120,20 @@ class ExportCommand(ExportFolder):
                          "Querstück:", "14,14 m"):
             self.assertIn(sentence, text)
         self.assertFolderHolds("start.ber", "plan.pdf")
+
+    def test_the_sheet_gives_what_the_file_keeps(self):
+        # The block after the heading: a check diagonal (tag 3), the place
+        # (tag 7) and the date of measurement (tag 8), CRC-32 as zlib has it.
+        def entry(tag, value):
+            return struct.pack("<II", tag, len(value)) + value
+        entries = (entry(3, struct.pack("<d", 28.29)) + entry(7, "Flur 3, Flurstück 12/4".encode())
+                   + entry(8, b"2026-05-12"))
+        block = b"Parzello" + struct.pack("<III", 1, len(entries), zlib.crc32(entries)) + entries
+        kept = self.write("kept.ber", ber(*START) + block)
+        text = " ".join(w[0] for w in pdf_words(self.export("kept.pdf", source=kept)))
+        for shown in ("Flur 3, Flurstück 12/4", "12.05.2026", "Fläche ± u:",
+                      "Fläche aus allen Maßen ± u:", "28,29 m, passt"):
+            self.assertIn(shown, text)
 
     def test_svg_is_in_millimetres_and_measures_true(self):
         svg = self.export("plan.svg", "--scale", "1:200")

@@ -1,6 +1,6 @@
-#include "app/measurement_date.h"
+#include "plan_export/measurement_date.h"
 
-namespace app {
+namespace plan_export {
 namespace {
 
 const QString storedForm = QStringLiteral("yyyy-MM-dd");
@@ -33,4 +33,4 @@ QString ShownMeasurementDate(const std::string& stored)
     return date.isValid() ? date.toString(shownForm) : QString();
 }
 
-} // namespace app
+} // namespace plan_export

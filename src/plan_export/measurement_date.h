@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace app {
+namespace plan_export {
 
 // The date of measurement as a user types it ("12.05.2026", "1.5.26"); an
 // empty text is no date and no mistake either.
@@ -19,4 +19,4 @@ std::string StoredMeasurementDate(const QString& typed);
 // A kept date as the user types it; an empty text for none.
 QString ShownMeasurementDate(const std::string& stored);
 
-} // namespace app
+} // namespace plan_export
