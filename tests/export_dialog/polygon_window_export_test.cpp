@@ -275,8 +275,9 @@ void PolygonWindowExportTest::theFileMeasuresTrue()
     const std::vector<double> drawnTies = Lengths(drawn[QStringLiteral("others")].toArray());
     QCOMPARE(drawnSides.size(), sides.size());
     QCOMPARE(drawnTies.size(), ties.size());
-    // A tenth of a millimetre on paper, a millimetre in the drawing's metres.
-    const double tolerance = perMetre == 1.0 ? 0.001 : 0.1;
+    // A hundredth of a millimetre on paper, a micrometre in the drawing's
+    // metres: far below any fault of scale or shape.
+    const double tolerance = perMetre == 1.0 ? 1e-6 : 0.01;
     sides = Sorted(sides);
     ties = Sorted(ties);
     for (std::size_t i = 0; i < sides.size(); ++i)
