@@ -1,13 +1,13 @@
 #include "app/mainunit.h"
 
 #include "app/accuracy_window.h"
-#include "app/application_error.h"
 #include "app/classic_dialog_font.h"
 #include "app/dropped_calculation_file.h"
-#include "app/export_command.h"
+#include "controls/application_error.h"
 #include "controls/built_in_picture.h"
 #include "controls/file_dialog.h"
 #include "corners/corner_search.h"
+#include "export_dialog/export_command.h"
 #include "files/calculation_file_layout.h"
 #include "files/calculation_file_reader.h"
 #include "files/read_calculation_set.h"
@@ -86,7 +86,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), ui(new Ui::TMainFor
     SaveDialog1 = new controls::FileDialog(controls::FileDialog::Purpose::Save, calculationFiles,
                                            QStringLiteral("ber"), this);
     SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-    FExportCommand = new ExportCommand(this);
+    FExportCommand = new export_dialog::ExportCommand(this);
     FDecimalSeparator = wording::DecimalSeparatorOf(locale());
     const QColor windowText = palette().color(QPalette::WindowText);
     FLabelFont =
@@ -108,7 +108,9 @@ void TMainForm::ConnectHandlers()
     // Every handler runs guarded: an error shows the application's error box
     // and the program goes on with whatever the handler had already changed.
     const auto guarded = [this](void (TMainForm::*handler)()) {
-        return [this, handler] { RunGuarded(this, [this, handler] { (this->*handler)(); }); };
+        return [this, handler] {
+            controls::RunGuarded(this, [this, handler] { (this->*handler)(); });
+        };
     };
     connect(ui->RenderBtn, &TBitBtnXP::OnClick, this, guarded(&TMainForm::RenderBtnClick));
     connect(ui->SpeedButton1, &QToolButton::clicked, this, guarded(&TMainForm::SpeedButton1Click));
@@ -126,7 +128,7 @@ void TMainForm::ConnectHandlers()
             guarded(&TMainForm::OpenAccuracyWindow));
     connect(ui->polygonButton, &QToolButton::clicked, this, guarded(&TMainForm::OpenPolygonWindow));
     ui->PaintBox1->setPaintHandler([this](QPainter& painter) {
-        ReportPlanError(ErrorMessageOf([this, &painter] { PaintBox1Paint(painter); }));
+        ReportPlanError(controls::ErrorMessageOf([this, &painter] { PaintBox1Paint(painter); }));
     });
 }
 
@@ -265,7 +267,8 @@ void TMainForm::RedrawPlan()
     if (ui->PaintBox1->isVisible())
         ui->PaintBox1->repaint();
     else
-        ReportPlanError(ErrorMessageOf([this] { FindTopRightCorner(ReadMeasurements()); }));
+        ReportPlanError(
+            controls::ErrorMessageOf([this] { FindTopRightCorner(ReadMeasurements()); }));
 }
 
 // A plan that fails to draw fails again on the repaint that closing its error
@@ -281,7 +284,7 @@ void TMainForm::ReportPlanError(const std::optional<QString>& error)
         return;
     FLastPlanError = *error;
     QMetaObject::invokeMethod(
-        this, [this, message = *error] { ShowApplicationError(this, message); },
+        this, [this, message = *error] { controls::ShowApplicationError(this, message); },
         Qt::QueuedConnection);
 }
 
@@ -426,7 +429,7 @@ void TMainForm::OpenCalculationFile(const QString& name)
         return;
     }
     OpenDialog1->setFileName(fullName);
-    RunGuarded(this, [this, &fullName] { ReadCalculationFile(fullName); });
+    controls::RunGuarded(this, [this, &fullName] { ReadCalculationFile(fullName); });
 }
 
 // Open, once the file is chosen. The whole file is read before any control
@@ -439,7 +442,7 @@ void TMainForm::ReadCalculationFile(const QString& name)
     std::optional<files::CalculationFileReader> file =
         files::CalculationFileReader::Open(LocalFileName(name));
     if (!file) {
-        ShowFileError(this, tr("Konnte Datei nicht öffnen!"));
+        controls::ShowFileError(this, tr("Konnte Datei nicht öffnen!"));
         return;
     }
     const files::CalculationSet set = files::ReadCalculationSet(*file);
@@ -473,7 +476,7 @@ void TMainForm::SpeedButton2Click()
     set.supplement->place = FPlaceAndDate.place.toStdString();
     set.supplement->measuredOn = plan_export::StoredMeasurementDate(FPlaceAndDate.measuredOn);
     if (!files::SaveCalculationFile(LocalFileName(*name), set)) {
-        ShowFileError(this, tr("Konnte Datei nicht anlegen!"));
+        controls::ShowFileError(this, tr("Konnte Datei nicht anlegen!"));
         return;
     }
     FCalculationFileName = *name;
@@ -483,10 +486,11 @@ void TMainForm::SpeedButton2Click()
 // stores no result and leaves the tabs as they are.
 void TMainForm::exportButtonClick()
 {
-    ExportSubject subject{ReadMeasurements(),
-                          plan_export::PresentationOf(ui->ShowDiagonal->isChecked(),
-                                                      ui->captionEd->text(), FDecimalSeparator),
-                          std::nullopt};
+    export_dialog::FourSidedSubject subject{
+        ReadMeasurements(),
+        plan_export::PresentationOf(ui->ShowDiagonal->isChecked(), ui->captionEd->text(),
+                                    FDecimalSeparator),
+        std::nullopt};
     if (accuracyWindow_)
         subject.accuracy = accuracyWindow_->AccuracyInputs();
     FExportCommand->Execute(this, subject, FPlaceAndDate, FCalculationFileName);

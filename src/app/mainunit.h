@@ -34,6 +34,9 @@ namespace plan {
 struct TPlanTarget;
 }
 
+namespace export_dialog {
+class ExportCommand;
+}
 namespace polygon_window {
 class PolygonWindow;
 }
@@ -41,7 +44,6 @@ class PolygonWindow;
 namespace app {
 
 class AccuracyWindow;
-class ExportCommand;
 
 // The program's one window: the input tab with the seven measurements, the
 // result tab with the figures and the plan, and the file commands above
@@ -116,7 +118,7 @@ private:
     std::unique_ptr<Ui::TMainForm> ui;
     controls::FileDialog* OpenDialog1 = nullptr;
     controls::FileDialog* SaveDialog1 = nullptr;
-    ExportCommand* FExportCommand = nullptr;
+    export_dialog::ExportCommand* FExportCommand = nullptr;
     // Where and when the plot was measured, as the export dialog last left
     // them; they belong to the measurement set.
     plan_export::PlaceAndDate FPlaceAndDate;

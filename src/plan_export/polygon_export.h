@@ -26,6 +26,7 @@ public:
     // As PlotExport::WriteTo.
     void WriteTo(const QString& target) const;
 
+    const ExportSettings& Settings() const { return settings_; }
     // The N of the scale 1:N; 0 for DXF, which is drawn in metres.
     int ScaleDenominator() const { return denominator_; }
     const sheet::TrueScalePolygon& Polygon() const { return polygon_; }

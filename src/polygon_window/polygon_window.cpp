@@ -1,7 +1,9 @@
 #include "polygon_window/polygon_window.h"
 
+#include "controls/application_error.h"
 #include "controls/beside_main_window.h"
 #include "controls/file_dialog.h"
+#include "export_dialog/export_command.h"
 #include "files/calculation_file_reader.h"
 #include "files/io_error.h"
 #include "files/open_polygon_file.h"
@@ -13,6 +15,7 @@
 #include "polygon_adjustment/four_sided_set.h"
 #include "polygon_adjustment/solve_polygon.h"
 #include "polygon_window/corner_triangle_lines.h"
+#include "polygon_window/export_solved_set.h"
 #include "polygon_window/file_error_text.h"
 #include "polygon_window/outcome_text.h"
 #include "polygon_window/polygon_plan_view.h"
@@ -209,6 +212,9 @@ void PolygonWindow::BuildLayout()
     open->setObjectName(QStringLiteral("openButton"));
     auto* save = new QPushButton(tr("&Speichern..."), this);
     save->setObjectName(QStringLiteral("saveButton"));
+    exportButton_ = new QPushButton(tr("E&xportieren..."), this);
+    exportButton_->setObjectName(QStringLiteral("exportButton"));
+    exportCommand_ = new export_dialog::ExportCommand(this);
     fileMessage_ = new QLabel(this);
     fileMessage_->setObjectName(QStringLiteral("fileMessage"));
     fileMessage_->setWordWrap(true);
@@ -238,6 +244,7 @@ void PolygonWindow::BuildLayout()
     auto* fileButtons = new QHBoxLayout;
     fileButtons->addWidget(open);
     fileButtons->addWidget(save);
+    fileButtons->addWidget(exportButton_);
     fileButtons->addStretch(1);
     auto* cornerButtons = new QHBoxLayout;
     cornerButtons->addWidget(addCorner);
@@ -301,6 +308,7 @@ void PolygonWindow::BuildLayout()
     connect(plan_, &PolygonPlanView::pointClicked, this, &PolygonWindow::FlipPoint);
     connect(open, &QPushButton::clicked, this, &PolygonWindow::OpenClicked);
     connect(save, &QPushButton::clicked, this, &PolygonWindow::SaveClicked);
+    connect(exportButton_, &QPushButton::clicked, this, &PolygonWindow::ExportClicked);
     connect(restore, &QPushButton::clicked, this, [this] {
         recoveryOffer_->hide();
         const std::optional<files::PolygonFileContent> copy =
@@ -463,6 +471,15 @@ void PolygonWindow::SaveClicked()
         SaveFile(*path);
 }
 
+// Only a solved set has a plan to export.
+void PolygonWindow::ExportClicked()
+{
+    if (outcome_ && outcome_->solution)
+        controls::RunGuarded(this, [this] {
+            ExportSolvedSet(*this, *exportCommand_, Set(), *outcome_->solution, decimalSeparator_);
+        });
+}
+
 void PolygonWindow::FillTables()
 {
     const QSignalBlocker quietCorners(corners_);
@@ -498,6 +515,7 @@ void PolygonWindow::SolveAndShow()
     const polygon_adjustment::PolygonSolution* solution =
         outcome_->solution ? &*outcome_->solution : nullptr;
     results_->setHtml(solution ? SolutionHtml(set, *solution, decimalSeparator_) : QString());
+    exportButton_->setEnabled(solution != nullptr);
 
     plan::PolygonPlanContent content;
     content.labelFont = plan::LabelFont(logicalDpiY(), plan::black);

@@ -17,6 +17,9 @@ class QTextBrowser;
 namespace controls {
 class FileDialog;
 }
+namespace export_dialog {
+class ExportCommand;
+}
 
 namespace polygon_window {
 
@@ -82,6 +85,7 @@ private:
     void FocusNextEmptyCell(QTableWidget* table);
     void OpenClicked();
     void SaveClicked();
+    void ExportClicked();
     void KeepRecoveryCopy(const polygon::PolygonSet& set);
     void OfferRecoveryCopy();
     void ShowFileMessage(const QString& message);
@@ -101,6 +105,8 @@ private:
     QWidget* recoveryOffer_ = nullptr;
     controls::FileDialog* openDialog_ = nullptr;
     controls::FileDialog* saveDialog_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    export_dialog::ExportCommand* exportCommand_ = nullptr;
 };
 
 } // namespace polygon_window

@@ -9,7 +9,6 @@ failure gives its message, its exit code and no file.
 import json
 import math
 import os
-import re
 import stat
 import struct
 import subprocess
@@ -17,9 +16,9 @@ import sys
 import tempfile
 import unittest
 import zlib
-from xml.etree import ElementTree
 
-from sheet_measure import length, pdf_dashed_lines, pdf_drawing, pdf_words, svg_sheet
+from sheet_measure import (length, pdf_dashed_lines, pdf_drawing, pdf_words, svg_dashed_lines,
+                           svg_sheet)
 
 PROGRAM, CHECK_DXF = sys.argv[1], sys.argv[2]
 START = (20, 20, 20, 20, 10, 10, 14.14)  # left, right, top, bottom, parts, cross piece
@@ -30,22 +29,6 @@ def ber(left, right, top, bottom, part_left, part_bottom, cross, heading="Grundf
     text = heading.encode("cp1252")
     return struct.pack("<7dBi", left, top, bottom, right, part_left, part_bottom, cross, 1,
                        len(text)) + text
-
-
-def dashed_lines(svg):
-    """The lines of the SVG drawn with a dashed pen, in millimetres: Qt's
-    generator puts them in a group of their own with the view's scale."""
-    ns = "{http://www.w3.org/2000/svg}"
-    lines = []
-    for group in ElementTree.parse(svg).getroot().iter(ns + "g"):
-        if not group.get("stroke-dasharray"):
-            continue
-        factor = float(re.findall(r"[-\d.]+", group.get("transform"))[0])
-        for polyline in group.iter(ns + "polyline"):
-            points = [tuple(float(v) * factor for v in p.split(","))
-                      for p in polyline.get("points").split()]
-            lines.extend((*p, *q) for p, q in zip(points, points[1:]))
-    return lines
 
 
 class ExportFolder(unittest.TestCase):
@@ -142,7 +125,7 @@ class ExportCommand(ExportFolder):
         self.assertSides(lines, 100.0)
         self.assertIn("Maßstab 1:200", [t[0] for t in texts])
         # The tape's triangle, thin and dashed: 10 m, 10 m and 14.14 m at 1:200.
-        dashed = dashed_lines(svg)
+        dashed = svg_dashed_lines(svg)
         self.assertEqual(sorted(round(length(line), 1) for line in dashed), [50.0, 50.0, 70.7])
 
     def test_dxf_passes_two_readers(self):
@@ -275,7 +258,7 @@ class PolygonExportCommand(ExportFolder):
         self.assertEqual(view_box, "0 0 210 297")
         self.assertEqual(sorted(round(length(line), 1) for line in lines[:len(GARDEN_SIDES)]),
                          self.expected_millimetres(GARDEN_SIDES))
-        self.assertEqual(sorted(round(length(line), 1) for line in dashed_lines(svg)),
+        self.assertEqual(sorted(round(length(line), 1) for line in svg_dashed_lines(svg)),
                          self.expected_millimetres(GARDEN_TIES))
         self.assertIn("Maßstab 1:200", [t[0] for t in texts])
 

@@ -105,6 +105,22 @@ def svg_sheet(svg):
     return root.get("width"), root.get("height"), root.get("viewBox"), lines, texts
 
 
+def svg_dashed_lines(svg):
+    """The lines of the SVG drawn with a dashed pen, in millimetres: Qt's
+    generator puts them in a group of their own with the view's scale."""
+    ns = "{http://www.w3.org/2000/svg}"
+    lines = []
+    for group in ElementTree.parse(svg).getroot().iter(ns + "g"):
+        if not group.get("stroke-dasharray"):
+            continue
+        factor = float(re.findall(r"[-\d.]+", group.get("transform"))[0])
+        for polyline in group.iter(ns + "polyline"):
+            points = [tuple(float(v) * factor for v in p.split(","))
+                      for p in polyline.get("points").split()]
+            lines.extend((*p, *q) for p, q in zip(points, points[1:]))
+    return lines
+
+
 def length(line):
     x1, y1, x2, y2 = line
     return ((x2 - x1) ** 2 + (y2 - y1) ** 2) ** 0.5

@@ -1,6 +1,6 @@
-#include "app/export_dialog.h"
+#include "export_dialog/export_dialog.h"
+#include "export_dialog/sheet_preview.h"
 #include "plan_export/measurement_date.h"
-#include "app/sheet_preview.h"
 #include "plan_export/plot_export.h"
 #include "support/child_of.h"
 #include "support/shown_main_form.h"
@@ -43,10 +43,11 @@ private slots:
     void fitsTheScreenBesideTheMainWindow();
 
 private:
-    std::unique_ptr<app::ExportDialog> makeDialog(const plan_export::PlaceAndDate& placeAndDate = {},
-                                                  double side = 20.0,
-                                                  QWidget* mainWindow = nullptr) const;
-    template <typename T> static T* child(const app::ExportDialog& dialog, const char* name)
+    std::unique_ptr<export_dialog::ExportDialog>
+    makeDialog(const plan_export::PlaceAndDate& placeAndDate = {}, double side = 20.0,
+               QWidget* mainWindow = nullptr) const;
+    template <typename T>
+    static T* child(const export_dialog::ExportDialog& dialog, const char* name)
     {
         return ChildOf<T>(dialog, name);
     }
@@ -67,18 +68,18 @@ void ExportDialogTest::init()
 }
 
 // The start values, or a square of the given side with the start triangle.
-std::unique_ptr<app::ExportDialog>
+std::unique_ptr<export_dialog::ExportDialog>
 ExportDialogTest::makeDialog(const plan_export::PlaceAndDate& placeAndDate, double side,
                              QWidget* mainWindow) const
 {
     const files::CalculationSet start = StartValues();
-    app::ExportSubject subject{start.lengths,
-                               plan_export::PresentationOf(
-                                   true, QString::fromStdString(start.heading), ','),
-                               std::nullopt};
+    export_dialog::FourSidedSubject subject{
+        start.lengths,
+        plan_export::PresentationOf(true, QString::fromStdString(start.heading), ','),
+        std::nullopt};
     subject.lengths.left = subject.lengths.right = subject.lengths.top = subject.lengths.bottom =
         side;
-    return std::make_unique<app::ExportDialog>(
+    return std::make_unique<export_dialog::ExportDialog>(
         subject, placeAndDate, sheet::Paper{sheet::PaperSize::A4, sheet::Orientation::Portrait},
         mainWindow);
 }
@@ -166,7 +167,8 @@ void ExportDialogTest::choicesAreRememberedAcrossStarts()
 
 void ExportDialogTest::placeAndDateComeInAndGoOut()
 {
-    const auto dialog = makeDialog({QStringLiteral("Flurstück 12/4"), QStringLiteral("03.04.2026")});
+    const auto dialog =
+        makeDialog({QStringLiteral("Flurstück 12/4"), QStringLiteral("03.04.2026")});
     QCOMPARE(child<QLineEdit>(*dialog, "PlaceEdit")->text(), QStringLiteral("Flurstück 12/4"));
     QCOMPARE(child<QLineEdit>(*dialog, "MeasuredOnEdit")->text(), QStringLiteral("03.04.2026"));
     child<QLineEdit>(*dialog, "PlaceEdit")->setText(QStringLiteral(" Gartenweg 3 "));
@@ -214,7 +216,7 @@ void ExportDialogTest::previewFollowsPaperAndFields()
     const auto dialog = makeDialog();
     dialog->resize(700, 500);
     dialog->show();
-    auto* preview = child<app::SheetPreview>(*dialog, "SheetPreview");
+    auto* preview = child<export_dialog::SheetPreview>(*dialog, "SheetPreview");
     QVERIFY(preview->ShowsSheet());
     const QImage portrait = preview->grab().toImage();
     child<QComboBox>(*dialog, "OrientationBox")->setCurrentIndex(1);
@@ -248,7 +250,7 @@ void ExportDialogTest::dxfShowsNoSheet()
     QVERIFY(dialog->Prepared().has_value());
     QVERIFY(!child<QComboBox>(*dialog, "ScaleBox")->isEnabled());
     QCOMPARE(dialog->Prepared()->ScaleDenominator(), 0);
-    QVERIFY(!child<app::SheetPreview>(*dialog, "SheetPreview")->ShowsSheet());
+    QVERIFY(!child<export_dialog::SheetPreview>(*dialog, "SheetPreview")->ShowsSheet());
 }
 
 namespace {
@@ -271,12 +273,16 @@ double German(const QString& number)
 
 void ExportDialogTest::tableGivesTheFiguresAndWithAccuracyInputsTheirUncertainty()
 {
-    const QStringList figures = {
-        "Seitenlänge links: 20,00 m", "Seitenlänge rechts: 20,00 m",
-        "Seitenlänge oben: 20,00 m",  "Seitenlänge unten: 20,00 m",
-        "Teilstück links: 10,00 m",   "Teilstück unten: 10,00 m",
-        "Querstück: 14,14 m",         "Winkel unten links: 90 °",
-        "Diagonale oben links – unten rechts: 28,28 m", "Fläche: 400,00 m²"};
+    const QStringList figures = {"Seitenlänge links: 20,00 m",
+                                 "Seitenlänge rechts: 20,00 m",
+                                 "Seitenlänge oben: 20,00 m",
+                                 "Seitenlänge unten: 20,00 m",
+                                 "Teilstück links: 10,00 m",
+                                 "Teilstück unten: 10,00 m",
+                                 "Querstück: 14,14 m",
+                                 "Winkel unten links: 90 °",
+                                 "Diagonale oben links – unten rechts: 28,28 m",
+                                 "Fläche: 400,00 m²"};
     QCOMPARE(RowsOf(makeDialog()->Prepared()->Texts()), figures);
 
     const files::CalculationSet start = StartValues();
@@ -284,10 +290,10 @@ void ExportDialogTest::tableGivesTheFiguresAndWithAccuracyInputsTheirUncertainty
     inputs.tape.tapeClass = accuracy::TapeClass::II;
     inputs.tape.handling = 0.02;
     inputs.checkTopLeftToBottomRight = 28.29;
-    const app::ExportSubject subject{
+    const export_dialog::FourSidedSubject subject{
         start.lengths,
         plan_export::PresentationOf(true, QString::fromStdString(start.heading), ','), inputs};
-    const app::ExportDialog dialog(subject, {}, {}, nullptr);
+    const export_dialog::ExportDialog dialog(subject, {}, {}, nullptr);
     const QStringList rows = RowsOf(dialog.Prepared()->Texts());
     QCOMPARE(rows.mid(0, figures.size()), figures);
     QCOMPARE(rows.size(), figures.size() + 6);
@@ -325,7 +331,9 @@ void ExportDialogTest::tableGivesTheFiguresAndWithAccuracyInputsTheirUncertainty
     // A check a metre off: the area of all lengths would carry the slip, so
     // the sheet gives only the seven readings' own.
     inputs.checkTopLeftToBottomRight = 29.29;
-    const app::ExportDialog misfit({start.lengths, subject.presentation, inputs}, {}, {}, nullptr);
+    const export_dialog::ExportDialog misfit(
+        export_dialog::FourSidedSubject{start.lengths, subject.presentation, inputs}, {}, {},
+        nullptr);
     const QStringList misfitRows = RowsOf(misfit.Prepared()->Texts());
     QCOMPARE(misfitRows.size(), figures.size() + 4);
     QVERIFY(misfitRows.last().startsWith(
@@ -355,9 +363,9 @@ void ExportDialogTest::fitsTheScreenBesideTheMainWindow()
         QVERIFY(!dialog->frameGeometry().intersects(form->frameGeometry()));
     // The buttons stay in view; the choices scroll where the screen is small.
     for (QPushButton* button : dialog->findChildren<QPushButton*>())
-        QVERIFY2(dialog->rect().contains(
-                     QRect(button->mapTo(dialog.get(), QPoint()), button->size())),
-                 qPrintable(button->text()));
+        QVERIFY2(
+            dialog->rect().contains(QRect(button->mapTo(dialog.get(), QPoint()), button->size())),
+            qPrintable(button->text()));
 }
 
 QTEST_MAIN(ExportDialogTest)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/export_dialog.h"
+#include "export_dialog/export_dialog.h"
 #include "plan_export/export_format.h"
 #include "plan_export/place_and_date.h"
 
@@ -13,7 +13,7 @@ class FileDialog;
 } // namespace controls
 class QWidget;
 
-namespace app {
+namespace export_dialog {
 
 // "Exportieren...": the dialog "Plan exportieren", then the save dialog of
 // the chosen format, a question before an existing file is replaced, the
@@ -26,8 +26,8 @@ class ExportCommand : public QObject {
 public:
     explicit ExportCommand(QObject* parent);
 
-    // Calculates afresh from the lengths; an impossible set raises the
-    // calculation's error for the window's error box. A file that cannot be
+    // Calculates a four-sided plot afresh from its lengths; an impossible
+    // set raises the calculation's error for the window's error box. A file that cannot be
     // written is said in a box of its own, and nothing is written. Place and
     // date of measurement come in as the window holds them and go back as
     // the dialog left them, also when the export is cancelled after the
@@ -40,4 +40,4 @@ private:
     std::map<plan_export::ExportFormat, controls::FileDialog*> saveDialogs_;
 };
 
-} // namespace app
+} // namespace export_dialog

@@ -1,4 +1,4 @@
-#include "app/export_dialog.h"
+#include "export_dialog/export_dialog.h"
 #include "print/default_paper.h"
 #include "support/cups_test_main.h"
 #include "support/private_cups_scheduler.h"
@@ -35,11 +35,11 @@ namespace {
 sheet::Paper Preselected()
 {
     QSettings(QStringLiteral("Parzello"), QStringLiteral("Parzello")).clear();
-    const app::ExportSubject startValues{
+    const export_dialog::FourSidedSubject startValues{
         {20, 20, 20, 20, 10, 10, 14.14},
         plan_export::PresentationOf(true, QStringLiteral("Grundflächenberechnung"), ','),
         std::nullopt};
-    return app::ExportDialog(startValues, {}, print::DefaultPrinterPaper(), nullptr)
+    return export_dialog::ExportDialog(startValues, {}, print::DefaultPrinterPaper(), nullptr)
         .Settings()
         .paper;
 }

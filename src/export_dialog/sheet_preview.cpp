@@ -1,16 +1,15 @@
-#include "app/sheet_preview.h"
+#include "export_dialog/sheet_preview.h"
 
 #include "painting/painter_canvas.h"
 #include "plan/text_metrics_cache.h"
 #include "plan_export/sheet_documents.h"
-#include "sheet/true_scale_sheet.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <cmath>
 
-namespace app {
+namespace export_dialog {
 namespace {
 
 constexpr int border = 6;
@@ -26,7 +25,7 @@ SheetPreview::SheetPreview(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void SheetPreview::ShowSheet(std::optional<plan_export::PlotExport> sheet)
+void SheetPreview::ShowSheet(std::optional<PreparedExport> sheet)
 {
     sheet_ = std::move(sheet);
     update();
@@ -72,12 +71,11 @@ void SheetPreview::paintEvent(QPaintEvent*)
         plan_export::PrepareSheetPainter(painter);
         plan::TextMetricsCache measured;
         painting::PainterCanvas canvas(painter, measured);
-        sheet::DrawTrueScaleSheet(canvas, paper, sheet_->ScaleDenominator(), sheet_->Plot(),
-                                  sheet_->Texts());
+        sheet_->DrawSheet(canvas);
     }
     image.setDevicePixelRatio(pixelRatio);
     widgetPainter.drawImage(QPoint((width() - page.width()) / 2, (height() - page.height()) / 2),
                             image);
 }
 
-} // namespace app
+} // namespace export_dialog

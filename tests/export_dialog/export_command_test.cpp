@@ -1,7 +1,7 @@
-#include "app/export_dialog.h"
 #include "app/mainunit.h"
 #include "controls/file_dialog.h"
 #include "controls/numeric_spin_edit.h"
+#include "export_dialog/export_dialog.h"
 #include "support/main_form_fixture.h"
 #include "support/shown_main_form.h"
 
@@ -67,7 +67,7 @@ private:
                 box->buttons().constLast()->click();
             else
                 box->done(QMessageBox::Ok);
-        } else if (auto* dialog = qobject_cast<app::ExportDialog*>(modal)) {
+        } else if (auto* dialog = qobject_cast<export_dialog::ExportDialog*>(modal)) {
             ++dialogsSeen;
             ChildOf<QComboBox>(*dialog, "FormatBox")->setCurrentIndex(choices_.format);
             ChildOf<QComboBox>(*dialog, "PaperBox")->setCurrentIndex(choices_.paper);
@@ -296,8 +296,7 @@ void ExportCommandTest::replacingAFileIsAskedFirst()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
-    ModalWindowAnswerer answerer(
-        {0, 0, 0, 0, true, replace ? QMessageBox::Yes : QMessageBox::No});
+    ModalWindowAnswerer answerer({0, 0, 0, 0, true, replace ? QMessageBox::Yes : QMessageBox::No});
     QVERIFY(exportWith("ExportPdfDialog", target));
     QVERIFY(!answerer.boxes.isEmpty());
     QCOMPARE(answerer.boxes.front(),

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace app {
+namespace controls {
 
 // The application-wide error handler: a modal box titled with the
 // application's title, an error icon, OK, and the error's message ending in
@@ -43,4 +43,4 @@ template <typename Handler> void RunGuarded(QWidget* parent, Handler&& handler)
         ShowApplicationError(parent, *message);
 }
 
-} // namespace app
+} // namespace controls

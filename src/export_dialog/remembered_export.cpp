@@ -1,4 +1,4 @@
-#include "app/remembered_export.h"
+#include "export_dialog/remembered_export.h"
 
 #include "sheet/map_scale.h"
 
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace app {
+namespace export_dialog {
 namespace {
 
 const QString formatKey = QStringLiteral("export/format");
@@ -36,12 +36,11 @@ RememberedExport RememberedExport::Load(const sheet::Paper& defaultPaper)
     const QSettings settings(settingsName, settingsName);
     RememberedExport remembered;
     plan_export::ExportSettings& chosen = remembered.settings;
-    chosen.format = EnumOr(settings, formatKey, plan_export::ExportFormat::Pdf,
-                           plan_export::ExportFormat::Dxf);
-    chosen.paper.size =
-        EnumOr(settings, paperKey, defaultPaper.size, sheet::PaperSize::Letter);
-    chosen.paper.orientation = EnumOr(settings, orientationKey, defaultPaper.orientation,
-                                      sheet::Orientation::Landscape);
+    chosen.format =
+        EnumOr(settings, formatKey, plan_export::ExportFormat::Pdf, plan_export::ExportFormat::Dxf);
+    chosen.paper.size = EnumOr(settings, paperKey, defaultPaper.size, sheet::PaperSize::Letter);
+    chosen.paper.orientation =
+        EnumOr(settings, orientationKey, defaultPaper.orientation, sheet::Orientation::Landscape);
     const int scale = settings.value(scaleKey).toInt();
     if (std::find(sheet::scaleSeries.begin(), sheet::scaleSeries.end(), scale) !=
         sheet::scaleSeries.end())
@@ -61,4 +60,4 @@ void RememberedExport::Store() const
     stored.setValue(measuredByKey, measuredBy);
 }
 
-} // namespace app
+} // namespace export_dialog

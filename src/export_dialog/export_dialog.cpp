@@ -1,9 +1,9 @@
-#include "app/export_dialog.h"
+#include "export_dialog/export_dialog.h"
 
-#include "app/application_error.h"
-#include "app/remembered_export.h"
-#include "app/sheet_preview.h"
+#include "controls/application_error.h"
 #include "controls/beside_main_window.h"
+#include "export_dialog/remembered_export.h"
+#include "export_dialog/sheet_preview.h"
 #include "plan_export/measurement_date.h"
 #include "sheet/map_scale.h"
 
@@ -17,7 +17,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace app {
+namespace export_dialog {
 namespace {
 
 using plan_export::ExportFormat;
@@ -40,8 +40,7 @@ QLineEdit* MakeEdit(const char* name, const QString& text, QWidget* parent)
 
 ExportDialog::ExportDialog(ExportSubject subject, const plan_export::PlaceAndDate& placeAndDate,
                            const sheet::Paper& defaultPaper, QWidget* parent)
-    : QDialog(parent), subject_(std::move(subject)),
-      plot_(sheet::CalculateTrueScalePlot(subject_.lengths, subject_.presentation))
+    : QDialog(parent), subject_(std::move(subject)), plotBounds_(PlotBoundsOf(subject_))
 {
     setObjectName(QStringLiteral("ExportDialog"));
     setWindowTitle(tr("Plan exportieren"));
@@ -120,7 +119,7 @@ ExportDialog::ExportDialog(ExportSubject subject, const plan_export::PlaceAndDat
     resize(760, 560);
 
     // Inside a guard, as every handler: no error may leave it into Qt.
-    const auto follow = [this] { RunGuarded(this, [this] { Follow(); }); };
+    const auto follow = [this] { controls::RunGuarded(this, [this] { Follow(); }); };
     for (QComboBox* box : {formatBox_, paperBox_, orientationBox_, scaleBox_})
         connect(box, &QComboBox::currentIndexChanged, this, follow);
     for (QLineEdit* edit : {placeEdit_, measuredByEdit_, measuredOnEdit_})
@@ -153,7 +152,8 @@ plan_export::SheetDetails ExportDialog::Details() const
     plan_export::SheetDetails details;
     details.placeAndDate = PlaceAndDate();
     details.measuredBy = measuredByEdit_->text().trimmed();
-    details.accuracy = subject_.accuracy;
+    if (const auto* fourSided = std::get_if<FourSidedSubject>(&subject_))
+        details.accuracy = fourSided->accuracy;
     return details;
 }
 
@@ -167,7 +167,7 @@ void ExportDialog::Follow()
     scaleBox_->setEnabled(onPaper);
 
     const std::optional<int> largestFitting =
-        sheet::SmallestFittingScale(plot_.corners, settings.paper);
+        sheet::SmallestFittingScale(plotBounds_, settings.paper);
     scaleBox_->setItemText(0, largestFitting ? tr("automatisch (1:%1)").arg(*largestFitting)
                                              : tr("automatisch"));
     QString problem;
@@ -180,7 +180,7 @@ void ExportDialog::Follow()
                      "größeres Papier oder die andere Ausrichtung wählen.")
                       .arg(sheet::scaleSeries.back());
     else if (onPaper && settings.scale &&
-             !sheet::FitsAt(*settings.scale, plot_.corners, settings.paper))
+             !sheet::FitsAt(*settings.scale, plotBounds_, settings.paper))
         problem = tr("Im Maßstab 1:%1 passt der Plan nicht auf dieses Papier; der größte Maßstab, "
                      "in dem er passt, ist 1:%2.")
                       .arg(*settings.scale)
@@ -190,8 +190,7 @@ void ExportDialog::Follow()
 
     prepared_.reset();
     if (problem.isEmpty())
-        prepared_ = plan_export::PlotExport::Prepare(subject_.lengths, subject_.presentation,
-                                                     settings, Details());
+        prepared_ = PreparedExport::Of(subject_, settings, Details());
     saveButton_->setEnabled(prepared_.has_value());
     preview_->ShowSheet(prepared_);
 }
@@ -211,4 +210,4 @@ void ExportDialog::accept()
     QDialog::accept();
 }
 
-} // namespace app
+} // namespace export_dialog

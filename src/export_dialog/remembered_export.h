@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace app {
+namespace export_dialog {
 
 // What the export dialog keeps for the user between uses and across starts,
 // where the desktop keeps program settings (QSettings): the format, the
@@ -20,4 +20,4 @@ struct RememberedExport {
     void Store() const;
 };
 
-} // namespace app
+} // namespace export_dialog

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "export_dialog/export_subject.h"
+#include "export_dialog/prepared_export.h"
 #include "plan_export/place_and_date.h"
-#include "plan_export/plot_export.h"
-#include "sheet/true_scale_plot.h"
+#include "sheet/paper.h"
 
 #include <QDialog>
 
@@ -13,18 +14,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace app {
+namespace export_dialog {
 
 class SheetPreview;
-
-// What an export is made of, as the main window hands it over: the seven
-// lengths, how the plan is labelled, and the accuracy inputs where the user
-// has set them.
-struct ExportSubject {
-    geometry::Measurements lengths;
-    plan::PlanContent presentation;
-    std::optional<accuracy::AccuracyRequest> accuracy;
-};
 
 // "Plan exportieren": the format, and for PDF and SVG the paper, its
 // orientation and the scale, "automatisch" (naming the scale it picks) or
@@ -38,10 +30,10 @@ class ExportDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // Calculates the plot first: an impossible set raises the calculation's
-    // error before anything shows. Starts on the remembered choices, or on
-    // PDF on the default paper at "automatisch". The parent is the main
-    // window, beside which the dialog opens.
+    // Calculates a four-sided plot first: an impossible set raises the
+    // calculation's error before anything shows. Starts on the remembered
+    // choices, or on PDF on the default paper at "automatisch". The parent
+    // is the window that exports, beside which the dialog opens.
     ExportDialog(ExportSubject subject, const plan_export::PlaceAndDate& placeAndDate,
                  const sheet::Paper& defaultPaper, QWidget* parent);
     ~ExportDialog() override;
@@ -50,7 +42,7 @@ public:
     plan_export::PlaceAndDate PlaceAndDate() const;
     plan_export::SheetDetails Details() const;
     // The export as chosen; set whenever the chosen scale fits.
-    const std::optional<plan_export::PlotExport>& Prepared() const { return prepared_; }
+    const std::optional<PreparedExport>& Prepared() const { return prepared_; }
 
     // Closes only when the plan fits; remembers the choices.
     void accept() override;
@@ -64,8 +56,8 @@ private:
     void Follow();
 
     ExportSubject subject_;
-    sheet::TrueScalePlot plot_;
-    std::optional<plan_export::PlotExport> prepared_;
+    sheet::PlotBounds plotBounds_;
+    std::optional<PreparedExport> prepared_;
     QComboBox* formatBox_ = nullptr;
     QComboBox* paperBox_ = nullptr;
     QComboBox* orientationBox_ = nullptr;
@@ -78,4 +70,4 @@ private:
     SheetPreview* preview_ = nullptr;
 };
 
-} // namespace app
+} // namespace export_dialog

@@ -1,8 +1,8 @@
-#include "app/export_command.h"
+#include "export_dialog/export_command.h"
 
-#include "app/application_error.h"
+#include "controls/application_error.h"
 #include "controls/file_dialog.h"
-#include "plan_export/plot_export.h"
+#include "plan_export/export_error.h"
 #include "print/default_paper.h"
 
 #include <QDesktopServices>
@@ -14,7 +14,7 @@
 
 #include <optional>
 
-namespace app {
+namespace export_dialog {
 namespace {
 
 using plan_export::ExportFormat;
@@ -76,16 +76,15 @@ ExportCommand::ExportCommand(QObject* parent) : QObject(parent)
 }
 
 void ExportCommand::Execute(QWidget* window, const ExportSubject& subject,
-                            plan_export::PlaceAndDate& placeAndDate,
-                            const QString& measurementFile)
+                            plan_export::PlaceAndDate& placeAndDate, const QString& measurementFile)
 {
     ExportDialog dialog(subject, placeAndDate, print::DefaultPrinterPaper(), window);
     const int answer = dialog.exec();
     placeAndDate = dialog.PlaceAndDate();
     if (answer != QDialog::Accepted)
         return;
-    const plan_export::PlotExport& plotExport = *dialog.Prepared();
-    const ExportFormat format = plotExport.Settings().format;
+    const PreparedExport& prepared = *dialog.Prepared();
+    const ExportFormat format = prepared.Settings().format;
     controls::FileDialog* saveDialog = saveDialogs_.at(format);
     if (saveDialog->fileName().isEmpty() && !measurementFile.isEmpty())
         saveDialog->setFileName(NameBeside(measurementFile, format));
@@ -93,12 +92,12 @@ void ExportCommand::Execute(QWidget* window, const ExportSubject& subject,
     if (!name || !MayReplace(window, *name))
         return;
     try {
-        plotExport.WriteTo(*name);
+        prepared.WriteTo(*name);
     } catch (const plan_export::ExportError& error) {
-        ShowFileError(window, error.Message());
+        controls::ShowFileError(window, error.Message());
         return;
     }
     SayWhereItWent(window, *name);
 }
 
-} // namespace app
+} // namespace export_dialog

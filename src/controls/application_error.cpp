@@ -1,11 +1,11 @@
-#include "app/application_error.h"
+#include "controls/application_error.h"
 
 #include "wording/message_with_full_stop.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 
-namespace app {
+namespace controls {
 
 void ShowApplicationError(QWidget* parent, const QString& message)
 {
@@ -20,4 +20,4 @@ void ShowFileError(QWidget* parent, const QString& message)
     box.exec();
 }
 
-} // namespace app
+} // namespace controls

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "plan_export/plot_export.h"
+#include "export_dialog/prepared_export.h"
 
 #include <QWidget>
 
 #include <optional>
 
-namespace app {
+namespace export_dialog {
 
 // The sheet an export will write, drawn small through the same layout and
 // canvas as the file: the page in white on grey, as large as the widget
@@ -18,7 +18,7 @@ class SheetPreview : public QWidget {
 public:
     explicit SheetPreview(QWidget* parent);
 
-    void ShowSheet(std::optional<plan_export::PlotExport> sheet);
+    void ShowSheet(std::optional<PreparedExport> sheet);
     // Whether there is a sheet on paper to show.
     bool ShowsSheet() const;
 
@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::optional<plan_export::PlotExport> sheet_;
+    std::optional<PreparedExport> sheet_;
 };
 
-} // namespace app
+} // namespace export_dialog
