@@ -16,6 +16,7 @@
 #include "polygon_window/file_error_text.h"
 #include "polygon_window/outcome_text.h"
 #include "polygon_window/polygon_plan_view.h"
+#include "polygon_window/print_polygon.h"
 #include "polygon_window/sheet_change.h"
 #include "text/number_text.h"
 #include "text/round_to_decimals.h"
@@ -209,6 +210,10 @@ void PolygonWindow::BuildLayout()
     open->setObjectName(QStringLiteral("openButton"));
     auto* save = new QPushButton(tr("&Speichern..."), this);
     save->setObjectName(QStringLiteral("saveButton"));
+    // Only a solved set has a plan and figures to print.
+    print_ = new QPushButton(tr("&Drucken"), this);
+    print_->setObjectName(QStringLiteral("printButton"));
+    print_->setEnabled(false);
     fileMessage_ = new QLabel(this);
     fileMessage_->setObjectName(QStringLiteral("fileMessage"));
     fileMessage_->setWordWrap(true);
@@ -238,6 +243,7 @@ void PolygonWindow::BuildLayout()
     auto* fileButtons = new QHBoxLayout;
     fileButtons->addWidget(open);
     fileButtons->addWidget(save);
+    fileButtons->addWidget(print_);
     fileButtons->addStretch(1);
     auto* cornerButtons = new QHBoxLayout;
     cornerButtons->addWidget(addCorner);
@@ -301,6 +307,7 @@ void PolygonWindow::BuildLayout()
     connect(plan_, &PolygonPlanView::pointClicked, this, &PolygonWindow::FlipPoint);
     connect(open, &QPushButton::clicked, this, &PolygonWindow::OpenClicked);
     connect(save, &QPushButton::clicked, this, &PolygonWindow::SaveClicked);
+    connect(print_, &QPushButton::clicked, this, &PolygonWindow::PrintClicked);
     connect(restore, &QPushButton::clicked, this, [this] {
         recoveryOffer_->hide();
         const std::optional<files::PolygonFileContent> copy =
@@ -463,6 +470,12 @@ void PolygonWindow::SaveClicked()
         SaveFile(*path);
 }
 
+void PolygonWindow::PrintClicked()
+{
+    if (outcome_ && outcome_->solution)
+        PrintPolygon(this, Set(), *outcome_->solution, decimalSeparator_);
+}
+
 void PolygonWindow::FillTables()
 {
     const QSignalBlocker quietCorners(corners_);
@@ -498,6 +511,7 @@ void PolygonWindow::SolveAndShow()
     const polygon_adjustment::PolygonSolution* solution =
         outcome_->solution ? &*outcome_->solution : nullptr;
     results_->setHtml(solution ? SolutionHtml(set, *solution, decimalSeparator_) : QString());
+    print_->setEnabled(solution != nullptr);
 
     plan::PolygonPlanContent content;
     content.labelFont = plan::LabelFont(logicalDpiY(), plan::black);

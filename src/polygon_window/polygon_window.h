@@ -82,6 +82,7 @@ private:
     void FocusNextEmptyCell(QTableWidget* table);
     void OpenClicked();
     void SaveClicked();
+    void PrintClicked();
     void KeepRecoveryCopy(const polygon::PolygonSet& set);
     void OfferRecoveryCopy();
     void ShowFileMessage(const QString& message);
@@ -98,6 +99,7 @@ private:
     QLabel* shape_ = nullptr;
     QTextBrowser* results_ = nullptr;
     QLabel* fileMessage_ = nullptr;
+    QPushButton* print_ = nullptr;
     QWidget* recoveryOffer_ = nullptr;
     controls::FileDialog* openDialog_ = nullptr;
     controls::FileDialog* saveDialog_ = nullptr;
