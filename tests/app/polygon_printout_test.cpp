@@ -181,6 +181,7 @@ private slots:
     void printIsOfferedOnlyForASolvedSet();
     void printsThePlanAndEveryReadingOnce_data();
     void printsThePlanAndEveryReadingOnce();
+    void aSlipIsMarkedInTheTable();
     void aJobFailingOnAnyPagePrintsNothing();
     void withoutADefaultPrinterNothingIsPrinted();
 
@@ -304,6 +305,34 @@ void PolygonPrintoutTest::printsThePlanAndEveryReadingOnce()
              qPrintable(firstPage));
     QVERIFY2(firstPage.contains(QStringLiteral("Fläche ")), qPrintable(firstPage));
     QVERIFY2(firstPage.contains(QStringLiteral("95 %-Bereich")), qPrintable(firstPage));
+}
+
+// The tie B–E read half a metre long: the table marks it, or the readings
+// it cannot be told from, and the plan's heading still gives the area.
+void PolygonPrintoutTest::aSlipIsMarkedInTheTable()
+{
+    polygon::PolygonSet set = LShapedGarden();
+    set.lengths[10].metres += 0.5;
+    window_->TakeSet(set);
+    const qsizetype jobsBefore = scheduler_.CompletedJobs().size();
+
+    ChildOf<QPushButton>(*window_, "printButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(scheduler_.CompletedJobs().size(), jobsBefore + 1, jobTimeoutMs);
+    QVERIFY(boxes_->boxes().isEmpty());
+    int suspects = 0;
+    QString slipLine;
+    for (const PrivateCupsScheduler::Page& page :
+         scheduler_.DocumentPages(scheduler_.CompletedJobs().last().id))
+        for (const QStringList& line : LinesOf(page)) {
+            suspects += static_cast<int>(line.count(QStringLiteral("verdächtig")));
+            if (line.startsWith(QStringLiteral("B–E")))
+                slipLine = line.join(u' ');
+        }
+    QCOMPARE(suspects, 1);
+    QVERIFY2(slipLine.startsWith(QStringLiteral("B–E 27,4258 ")), qPrintable(slipLine));
+    QVERIFY2(slipLine.endsWith(QStringLiteral(" verdächtig")) ||
+                 slipLine.endsWith(QStringLiteral(" oder diese")),
+             qPrintable(slipLine));
 }
 
 // A job of three pages whose second page fails is dropped whole; the next
