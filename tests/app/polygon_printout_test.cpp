@@ -181,6 +181,7 @@ private slots:
     void printIsOfferedOnlyForASolvedSet();
     void printsThePlanAndEveryReadingOnce_data();
     void printsThePlanAndEveryReadingOnce();
+    void withoutRedundancyTheAreaStandsAlone();
     void aSlipIsMarkedInTheTable();
     void aJobFailingOnAnyPagePrintsNothing();
     void withoutADefaultPrinterNothingIsPrinted();
@@ -305,6 +306,35 @@ void PolygonPrintoutTest::printsThePlanAndEveryReadingOnce()
              qPrintable(firstPage));
     QVERIFY2(firstPage.contains(QStringLiteral("Fläche ")), qPrintable(firstPage));
     QVERIFY2(firstPage.contains(QStringLiteral("95 %-Bereich")), qPrintable(firstPage));
+}
+
+// The sides and the three diagonals from A fix the garden with nothing to
+// spare: the area without an uncertainty, and why none.
+void PolygonPrintoutTest::withoutRedundancyTheAreaStandsAlone()
+{
+    polygon::PolygonSet set = LShapedGarden();
+    set.lengths.resize(9);
+    set.cornerTriangles.clear();
+    window_->TakeSet(set);
+    const qsizetype jobsBefore = scheduler_.CompletedJobs().size();
+
+    ChildOf<QPushButton>(*window_, "printButton")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(scheduler_.CompletedJobs().size(), jobsBefore + 1, jobTimeoutMs);
+    QVERIFY(boxes_->boxes().isEmpty());
+    const std::vector<QStringList> lines =
+        LinesOf(scheduler_.DocumentPages(scheduler_.CompletedJobs().last().id).front());
+    QVERIFY(lines.size() > 3);
+    QCOMPARE(lines[2], QStringList({"Keine", "Länge", "ist", "überzählig:", "ein", "Ablesefehler",
+                                    "kann", "nicht", "bemerkt", "werden."}));
+    const QStringList area = lines[1];
+    QCOMPARE(area.size(), 3);
+    QCOMPARE(area[0], QStringLiteral("Fläche"));
+    QCOMPARE(area[2], QStringLiteral("m²"));
+    // 20 × 10 + 10 × 15 m², to the diagonals' tenth of a millimetre.
+    bool read = false;
+    const double printed = QLocale().toDouble(area[1], &read);
+    QVERIFY(read);
+    QVERIFY2(std::abs(printed - 350.0) <= 0.01, qPrintable(area[1]));
 }
 
 // The tie B–E read half a metre long: the table marks it, or the readings
