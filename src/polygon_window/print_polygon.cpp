@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <optional>
 
 namespace polygon_window {
 
@@ -46,18 +45,16 @@ plan::PolygonPlanContent PlanOf(const polygon::PolygonSet& set,
     content.labelFont = plan::LabelFont(screenPixelsPerInch, plan::black);
     for (polygon::PointId point = 0; point < set.PointCount(); ++point)
         content.points.push_back({PlaceOf(solution.positions[point]), set.Name(point)});
-    const std::optional<polygon_adjustment::MeasurementSource> suspect =
-        solution.suspect
-            ? std::optional(solution.measurements[solution.suspect->group.front()].source)
-            : std::nullopt;
+    const polygon_adjustment::MeasurementSource* suspect =
+        solution.suspect ? &solution.measurements[solution.suspect->group.front()].source : nullptr;
     for (std::size_t i = 0; i < set.lengths.size(); ++i) {
         const polygon::Length& length = set.lengths[i];
         const bool side = set.IsSide(length);
+        const polygon_adjustment::MeasurementSource source{
+            polygon_adjustment::MeasurementKind::Length, i};
         content.lengths.push_back(
             {PlaceOf(solution.positions[length.from]), PlaceOf(solution.positions[length.to]), side,
-             suspect ==
-                 polygon_adjustment::MeasurementSource{polygon_adjustment::MeasurementKind::Length,
-                                                       i},
+             suspect != nullptr && *suspect == source,
              side ? text::FormatGeneral(text::RoundToDecimals(length.metres, 2), decimalSeparator)
                   : std::string()});
     }

@@ -66,6 +66,15 @@ void PrintTo(const PageCase& row, std::ostream* out)
 
 class PolygonPrintoutPages : public testing::TestWithParam<PageCase> {};
 
+// "R0", "R1", …: appended rather than added, which GCC 12 at -O3 misreads as
+// overlapping copies.
+std::string RowName(std::size_t index)
+{
+    std::string name("R");
+    name.append(std::to_string(index));
+    return name;
+}
+
 // The readings "R0", "R1", … with a second cell, on a plan of a triangle.
 PolygonPrintout PrintoutOfRows(std::size_t rows)
 {
@@ -78,7 +87,7 @@ PolygonPrintout PrintoutOfRows(std::size_t rows)
         {a, b, true, false, "4"}, {b, c, true, false, "3"}, {c, a, true, false, "5"}};
     printout.columns = {{"Messung", 0.5, false}, {"gemessen", 0.5, true}};
     for (std::size_t i = 0; i < rows; ++i)
-        printout.rows.push_back({"R" + std::to_string(i), std::to_string(i + 1)});
+        printout.rows.push_back({RowName(i), std::to_string(i + 1)});
     return printout;
 }
 
@@ -108,6 +117,7 @@ TEST_P(PolygonPrintoutPages, EveryRowOnceInOrderWithinThePage)
                 EXPECT_GE(end.X, 250);
                 EXPECT_LE(end.X, row.width - 250);
                 EXPECT_GE(end.Y, 1000);
+                EXPECT_LE(end.Y, row.height - 250);
             }
         ++pages;
     }
@@ -115,12 +125,12 @@ TEST_P(PolygonPrintoutPages, EveryRowOnceInOrderWithinThePage)
     ASSERT_EQ(placeOfRow.size(), row.rows);
     std::size_t onFirstPage = 0;
     for (std::size_t i = 0; i < row.rows; ++i) {
-        const auto [page, y] = placeOfRow.at("R" + std::to_string(i));
+        const auto [page, y] = placeOfRow.at(RowName(i));
         if (page == 0)
             ++onFirstPage;
         if (i == 0)
             continue;
-        const auto [pageBefore, yBefore] = placeOfRow.at("R" + std::to_string(i - 1));
+        const auto [pageBefore, yBefore] = placeOfRow.at(RowName(i - 1));
         if (page == pageBefore)
             EXPECT_EQ(y - yBefore, 116) << "R" << i;
         else
