@@ -19,6 +19,7 @@
 #include "polygon_window/file_error_text.h"
 #include "polygon_window/outcome_text.h"
 #include "polygon_window/polygon_plan_view.h"
+#include "polygon_window/print_polygon.h"
 #include "polygon_window/sheet_change.h"
 #include "text/number_text.h"
 #include "text/round_to_decimals.h"
@@ -215,6 +216,10 @@ void PolygonWindow::BuildLayout()
     exportButton_ = new QPushButton(tr("E&xportieren..."), this);
     exportButton_->setObjectName(QStringLiteral("exportButton"));
     exportCommand_ = new export_dialog::ExportCommand(this);
+    // Only a solved set has a plan and figures to print.
+    print_ = new QPushButton(tr("&Drucken"), this);
+    print_->setObjectName(QStringLiteral("printButton"));
+    print_->setEnabled(false);
     fileMessage_ = new QLabel(this);
     fileMessage_->setObjectName(QStringLiteral("fileMessage"));
     fileMessage_->setWordWrap(true);
@@ -245,6 +250,7 @@ void PolygonWindow::BuildLayout()
     fileButtons->addWidget(open);
     fileButtons->addWidget(save);
     fileButtons->addWidget(exportButton_);
+    fileButtons->addWidget(print_);
     fileButtons->addStretch(1);
     auto* cornerButtons = new QHBoxLayout;
     cornerButtons->addWidget(addCorner);
@@ -309,6 +315,7 @@ void PolygonWindow::BuildLayout()
     connect(open, &QPushButton::clicked, this, &PolygonWindow::OpenClicked);
     connect(save, &QPushButton::clicked, this, &PolygonWindow::SaveClicked);
     connect(exportButton_, &QPushButton::clicked, this, &PolygonWindow::ExportClicked);
+    connect(print_, &QPushButton::clicked, this, &PolygonWindow::PrintClicked);
     connect(restore, &QPushButton::clicked, this, [this] {
         recoveryOffer_->hide();
         const std::optional<files::PolygonFileContent> copy =
@@ -480,6 +487,15 @@ void PolygonWindow::ExportClicked()
         });
 }
 
+// Only a solved set has a plan to print; why a print fails is said as the
+// main window says it.
+void PolygonWindow::PrintClicked()
+{
+    if (outcome_ && outcome_->solution)
+        controls::RunGuarded(
+            this, [this] { PrintPolygon(Set(), *outcome_->solution, decimalSeparator_); });
+}
+
 void PolygonWindow::FillTables()
 {
     const QSignalBlocker quietCorners(corners_);
@@ -516,6 +532,7 @@ void PolygonWindow::SolveAndShow()
         outcome_->solution ? &*outcome_->solution : nullptr;
     results_->setHtml(solution ? SolutionHtml(set, *solution, decimalSeparator_) : QString());
     exportButton_->setEnabled(solution != nullptr);
+    print_->setEnabled(solution != nullptr);
 
     plan::PolygonPlanContent content;
     content.labelFont = plan::LabelFont(logicalDpiY(), plan::black);

@@ -86,6 +86,7 @@ private:
     void OpenClicked();
     void SaveClicked();
     void ExportClicked();
+    void PrintClicked();
     void KeepRecoveryCopy(const polygon::PolygonSet& set);
     void OfferRecoveryCopy();
     void ShowFileMessage(const QString& message);
@@ -102,6 +103,7 @@ private:
     QLabel* shape_ = nullptr;
     QTextBrowser* results_ = nullptr;
     QLabel* fileMessage_ = nullptr;
+    QPushButton* print_ = nullptr;
     QWidget* recoveryOffer_ = nullptr;
     controls::FileDialog* openDialog_ = nullptr;
     controls::FileDialog* saveDialog_ = nullptr;

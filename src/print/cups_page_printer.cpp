@@ -14,6 +14,16 @@ public:
         job.Finish();
     }
 
+    void PrintPages(const QString& title, const DrawPageOfMany& draw) override
+    {
+        PrintJob job(title);
+        for (int index = 0;
+             draw(job.Page(), index, job.PageWidth(), job.PageHeight(), job.DotsPerInchX());
+             ++index)
+            job.NextPage();
+        job.Finish();
+    }
+
     std::optional<QPageLayout> DefaultPageLayout() override
     {
         return CupsQueue().DefaultPageLayout();

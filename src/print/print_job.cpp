@@ -27,6 +27,12 @@ PrintJob::PrintJob(const QString& title)
     page_.setPen(QPen(Qt::black, 1));
 }
 
+void PrintJob::NextPage()
+{
+    if (!writer_.newPage())
+        throw PrinterError::InvalidPrinter();
+}
+
 void PrintJob::Finish()
 {
     if (!page_.end() || !queue_.Submit(file_, title_))

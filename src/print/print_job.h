@@ -9,10 +9,10 @@
 
 namespace print {
 
-// One page for the system's default printer, on the queue's own paper,
+// Pages for the system's default printer, on the queue's own paper,
 // orientation and printable area, at its own resolution and without a
-// dialog. The page is drawn into a temporary PDF
-// and handed to CUPS only when it is complete: Qt's own CUPS engine can
+// dialog. The pages are drawn into a temporary PDF
+// and handed to CUPS only when the last is complete: Qt's own CUPS engine can
 // neither abort a page once begun nor tell when the scheduler refuses it, so
 // a job that fails half-way would print a broken page and a refused one
 // would vanish without a word. Since the queue's paper and resolution come
@@ -37,6 +37,9 @@ public:
     int PageWidth() const { return writer_.width(); }
     int PageHeight() const { return writer_.height(); }
     int DotsPerInchX() const { return writer_.logicalDpiX(); }
+
+    // Ends the page and begins the next one, on the same paper.
+    void NextPage();
 
     // Ends the page and hands the job to the printer. Throws PrinterError
     // when the printer does not take it.

@@ -191,13 +191,25 @@ QString PrivateCupsScheduler::DocumentText(int job) const
 
 PrivateCupsScheduler::Page PrivateCupsScheduler::DocumentPage(int job) const
 {
+    const QList<Page> pages = DocumentPages(job, {QStringLiteral("-f"), QStringLiteral("1"),
+                                                  QStringLiteral("-l"), QStringLiteral("1")});
+    return pages.isEmpty() ? Page() : pages.front();
+}
+
+QList<PrivateCupsScheduler::Page> PrivateCupsScheduler::DocumentPages(int job) const
+{
+    return DocumentPages(job, {});
+}
+
+QList<PrivateCupsScheduler::Page>
+PrivateCupsScheduler::DocumentPages(int job, const QStringList& pageRange) const
+{
     const std::optional<QByteArray> layout =
-        Run(QStringLiteral("pdftotext"),
-            {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-             QStringLiteral("-l"), QStringLiteral("1"), DocumentPath(job), QStringLiteral("-")});
-    Page page;
+        Run(QStringLiteral("pdftotext"), QStringList{QStringLiteral("-bbox")} + pageRange +
+                                             QStringList{DocumentPath(job), QStringLiteral("-")});
+    QList<Page> pages;
     if (!layout)
-        return page;
+        return pages;
     const auto number = [](const QXmlStreamAttributes& attributes, const char* name) {
         return attributes.value(QLatin1StringView(name)).toDouble();
     };
@@ -207,14 +219,14 @@ PrivateCupsScheduler::Page PrivateCupsScheduler::DocumentPage(int job) const
             continue;
         const QXmlStreamAttributes attributes = reader.attributes();
         if (reader.name() == u"page") {
-            page.size = {number(attributes, "width"), number(attributes, "height")};
-        } else if (reader.name() == u"word") {
+            pages.append({QSizeF(number(attributes, "width"), number(attributes, "height")), {}});
+        } else if (reader.name() == u"word" && !pages.isEmpty()) {
             const QPointF topLeft(number(attributes, "xMin"), number(attributes, "yMin"));
             const QPointF bottomRight(number(attributes, "xMax"), number(attributes, "yMax"));
-            page.words.append({reader.readElementText(), QRectF(topLeft, bottomRight)});
+            pages.last().words.append({reader.readElementText(), QRectF(topLeft, bottomRight)});
         }
     }
-    return page;
+    return pages;
 }
 
 QString PrivateCupsScheduler::Path(const QString& name) const

@@ -69,8 +69,11 @@ public:
     };
     // The first page of the job's document as pdftotext lays it out.
     Page DocumentPage(int job) const;
+    // Every page of it, in order; none when it cannot be read.
+    QList<Page> DocumentPages(int job) const;
 
 private:
+    QList<Page> DocumentPages(int job, const QStringList& pageRange) const;
     QString Path(const QString& name) const;
     std::optional<QByteArray> Run(const QString& program, const QStringList& arguments) const;
 
