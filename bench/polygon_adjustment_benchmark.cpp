@@ -2,10 +2,10 @@
 // (its problems, whether the lengths fix it, the start shape, the
 // adjustment with its tests and the suspect, how firmly it is held), beside
 // one sparse factorization and solve of the same normal equations.
+#include "benchmark_rings.h"
 #include "polygon_adjustment/check_length.h"
 #include "polygon_adjustment/polygon_network.h"
 #include "polygon_adjustment/solve_polygon.h"
-#include "benchmark_rings.h"
 #include "sparse_solve_floor.h"
 
 #include <benchmark/benchmark.h>
@@ -106,8 +106,8 @@ void CheckLength(benchmark::State& state, const BenchmarkRing& ring)
     state.counters["lengths"] = static_cast<double>(set.lengths.size());
 }
 
-const bool registered =
-    RegisterOnRings("SolvePolygon", SolvePolygon) && RegisterOnRings("SparseSolveFloor", SparseSolveFloor);
+const bool registered = RegisterOnRings("SolvePolygon", SolvePolygon) &&
+                        RegisterOnRings("SparseSolveFloor", SparseSolveFloor);
 
 bool RegisterCheckLength()
 {

@@ -62,9 +62,9 @@ Snooping SnoopForBlunders(const Network& network)
         // The next adjustment starts where this one ended: leaving one
         // observation out moves the places far less than the start shape
         // lies from them, so it needs fewer rounds.
-        remaining = remaining.Without(ObservationId{local})
-                        .StartingAt(std::get<AdjustedNetwork>(snooping.rounds.back().outcome)
-                                        .Positions());
+        remaining =
+            remaining.Without(ObservationId{local})
+                .StartingAt(std::get<AdjustedNetwork>(snooping.rounds.back().outcome).Positions());
         originalIds.erase(originalIds.begin() + static_cast<std::ptrdiff_t>(local));
     }
     return snooping;

@@ -63,9 +63,9 @@ Network Network::StartingAt(const std::vector<Position>& places) const
         const Position& from = places[node.from.index];
         const Position& towards = places[node.towards.index];
         const double length = std::hypot(towards.x - from.x, towards.y - from.y);
-        const double along =
-            ((places[i].x - from.x) * (towards.x - from.x) +
-             (places[i].y - from.y) * (towards.y - from.y)) / length;
+        const double along = ((places[i].x - from.x) * (towards.x - from.x) +
+                              (places[i].y - from.y) * (towards.y - from.y)) /
+                             length;
         moved.AddMark(node.from, node.towards, along);
     }
     moved.observations_ = observations_;

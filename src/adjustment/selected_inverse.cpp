@@ -23,8 +23,8 @@ SelectedInverse::SelectedInverse(const Factorization& factorization)
         for (int p = starts[j]; p < starts[j + 1]; ++p) {
             double sum = 0.0;
             for (int q = starts[j]; q < starts[j + 1]; ++q)
-                sum += values[q] * InFactorOrder(std::max(rows[p], rows[q]),
-                                                 std::min(rows[p], rows[q]));
+                sum += values[q] *
+                       InFactorOrder(std::max(rows[p], rows[q]), std::min(rows[p], rows[q]));
             belowDiagonal_[static_cast<std::size_t>(p)] = -sum;
             diagonal -= values[p] * -sum;
         }

@@ -280,8 +280,8 @@ TEST(StartingAt, PutsPointsAndMarksAtThePlaces)
         ++marks;
         EXPECT_EQ(node.from, network.Nodes()[i].from);
         EXPECT_EQ(node.towards, network.Nodes()[i].towards);
-        EXPECT_NEAR(node.approximateDistanceFromStart,
-                    Distance(places[node.from.index], places[i]), 1e-12);
+        EXPECT_NEAR(node.approximateDistanceFromStart, Distance(places[node.from.index], places[i]),
+                    1e-12);
     }
     EXPECT_GT(marks, 0);
     ASSERT_EQ(moved.Observations().size(), network.Observations().size());
