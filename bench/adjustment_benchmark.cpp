@@ -1,4 +1,5 @@
 #include "adjustment/adjust_network.h"
+#include "benchmark_rings.h"
 #include "sparse_solve_floor.h"
 #include "support/sample_networks.h"
 
@@ -54,27 +55,16 @@ Case FourSidedPlot()
     return {plot.network, plot.Corners(), trueArea};
 }
 
-Case Ring(int corners, int lengths)
+Case Ring(const BenchmarkRing& size)
 {
-    const RingPlot ring = MakeRingPlot(corners, lengths, 24);
+    const RingPlot ring = MakeBenchmarkRing(size, size.lengths);
     return {ring.network, ring.corners, adjustment::PolygonArea(ring.truth, ring.corners).value};
-}
-
-Case ThirtyCorners()
-{
-    return Ring(30, 80);
-}
-
-Case TwoHundredCorners()
-{
-    return Ring(200, 600);
 }
 
 // Adjusted, every observation tested, and the area with its uncertainty:
 // what the window shows after each keystroke.
-void AdjustAndTest(benchmark::State& state, Case (*make)())
+void AdjustAndTest(benchmark::State& state, const Case& c)
 {
-    const Case c = make();
     const adjustment::AdjustmentOutcome outcome = adjustment::AdjustNetwork(c.network);
     const auto* adjusted = std::get_if<AdjustedNetwork>(&outcome);
     if (!adjusted) {
@@ -92,20 +82,29 @@ void AdjustAndTest(benchmark::State& state, Case (*make)())
     state.counters["rounds"] = adjusted->Iterations();
 }
 
-void SparseSolveFloor(benchmark::State& state, Case (*make)())
+void AdjustFourSidedPlot(benchmark::State& state)
 {
-    MeasureSparseSolveFloor(state, make().network);
+    AdjustAndTest(state, FourSidedPlot());
 }
 
-BENCHMARK_CAPTURE(AdjustAndTest, four_sided_plot_20_readings, FourSidedPlot);
-BENCHMARK_CAPTURE(SparseSolveFloor, four_sided_plot_20_readings, FourSidedPlot);
-BENCHMARK_CAPTURE(AdjustAndTest, 30_corners_80_lengths, ThirtyCorners)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SparseSolveFloor, 30_corners_80_lengths, ThirtyCorners)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(AdjustAndTest, 200_corners_600_lengths, TwoHundredCorners)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SparseSolveFloor, 200_corners_600_lengths, TwoHundredCorners)
-    ->Unit(benchmark::kMillisecond);
+void FourSidedPlotFloor(benchmark::State& state)
+{
+    MeasureSparseSolveFloor(state, FourSidedPlot().network);
+}
+
+void AdjustRing(benchmark::State& state, const BenchmarkRing& ring)
+{
+    AdjustAndTest(state, Ring(ring));
+}
+
+void RingFloor(benchmark::State& state, const BenchmarkRing& ring)
+{
+    MeasureSparseSolveFloor(state, Ring(ring).network);
+}
+
+BENCHMARK(AdjustFourSidedPlot)->Name("AdjustAndTest/four_sided_plot_20_readings");
+BENCHMARK(FourSidedPlotFloor)->Name("SparseSolveFloor/four_sided_plot_20_readings");
+const bool ringsRegistered =
+    RegisterOnRings("AdjustAndTest", AdjustRing) && RegisterOnRings("SparseSolveFloor", RingFloor);
 
 } // namespace

@@ -2,10 +2,11 @@
 // (its problems, whether the lengths fix it, the start shape, the
 // adjustment with its tests and the suspect, how firmly it is held), beside
 // one sparse factorization and solve of the same normal equations.
+#include "benchmark_rings.h"
+#include "polygon_adjustment/check_length.h"
 #include "polygon_adjustment/polygon_network.h"
 #include "polygon_adjustment/solve_polygon.h"
 #include "sparse_solve_floor.h"
-#include "support/sample_networks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,10 +23,11 @@ const accuracy::TapeModel tape;
 // along the sides and across to the second and third corner on; and a tie
 // from A to every fourth corner, which keeps the triangles built one after
 // the other around the ring from drifting apart where it closes.
-polygon::PolygonSet RingPlot(int corners, int lengths)
+polygon::PolygonSet RingSet(const BenchmarkRing& size)
 {
+    const int corners = size.corners;
     const int tiesFromA = (corners - 2) / 4;
-    const ::RingPlot ring = MakeRingPlot(corners, lengths - tiesFromA, 24);
+    const RingPlot ring = MakeBenchmarkRing(size, size.lengths - tiesFromA);
     polygon::PolygonSet set;
     for (int i = 0; i < corners; ++i)
         set.corners.push_back("E" + std::to_string(i + 1));
@@ -44,19 +46,9 @@ polygon::PolygonSet RingPlot(int corners, int lengths)
     return set;
 }
 
-polygon::PolygonSet ThirtyCorners()
+void SolvePolygon(benchmark::State& state, const BenchmarkRing& ring)
 {
-    return RingPlot(30, 80);
-}
-
-polygon::PolygonSet TwoHundredCorners()
-{
-    return RingPlot(200, 600);
-}
-
-void SolvePolygon(benchmark::State& state, polygon::PolygonSet (*make)())
-{
-    const polygon::PolygonSet set = make();
+    const polygon::PolygonSet set = RingSet(ring);
     const polygon_adjustment::PolygonOutcome outcome = polygon_adjustment::SolvePolygon(set, tape);
     if (!outcome.solution || !outcome.solution->global) {
         state.SkipWithError("the plot is not solved, or not tested");
@@ -67,9 +59,9 @@ void SolvePolygon(benchmark::State& state, polygon::PolygonSet (*make)())
     state.counters["lengths"] = static_cast<double>(set.lengths.size());
 }
 
-void SparseSolveFloor(benchmark::State& state, polygon::PolygonSet (*make)())
+void SparseSolveFloor(benchmark::State& state, const BenchmarkRing& ring)
 {
-    const polygon::PolygonSet set = make();
+    const polygon::PolygonSet set = RingSet(ring);
     const polygon::StartValues start = polygon::FindStartValues(set);
     if (!start.shape) {
         state.SkipWithError("no start values");
@@ -79,13 +71,54 @@ void SparseSolveFloor(benchmark::State& state, polygon::PolygonSet (*make)())
     MeasureSparseSolveFloor(state, network.Network());
 }
 
-BENCHMARK_CAPTURE(SolvePolygon, 30_corners_80_lengths, ThirtyCorners)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SparseSolveFloor, 30_corners_80_lengths, ThirtyCorners)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SolvePolygon, 200_corners_600_lengths, TwoHundredCorners)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SparseSolveFloor, 200_corners_600_lengths, TwoHundredCorners)
-    ->Unit(benchmark::kMillisecond);
+// The ring as a strip of triangles with nothing to spare (2n − 3 lengths:
+// every side but the last, every length to the next-but-one corner that
+// does not wrap around), so that the window looks for the length that would
+// check the most readings.
+polygon::PolygonSet StripWithoutRedundancy(const BenchmarkRing& size)
+{
+    const RingPlot ring = MakeBenchmarkRing(size, 2 * size.corners);
+    const auto corners = static_cast<std::size_t>(size.corners);
+    polygon::PolygonSet set;
+    for (std::size_t i = 0; i < corners; ++i)
+        set.corners.push_back("E" + std::to_string(i + 1));
+    for (const adjustment::DistanceObservation& observation : ring.network.Observations())
+        if (observation.first.index < observation.second.index)
+            set.lengths.push_back(
+                {observation.first.index, observation.second.index, observation.observed});
+    return set;
+}
+
+// The candidates for a check length, which the window may work out after
+// showing the figures; within a second for 200 corners.
+void CheckLength(benchmark::State& state, const BenchmarkRing& ring)
+{
+    const polygon::PolygonSet set = StripWithoutRedundancy(ring);
+    const polygon_adjustment::PolygonOutcome outcome = polygon_adjustment::SolvePolygon(set, tape);
+    if (!outcome.solution || outcome.solution->redundancy != 0 ||
+        set.lengths.size() != 2 * set.corners.size() - 3 || !outcome.solution->checkLength) {
+        state.SkipWithError("the strip is not solved without redundancy, or has no check length");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            polygon_adjustment::CheckLength(set, outcome.solution->positions, tape));
+    state.counters["lengths"] = static_cast<double>(set.lengths.size());
+}
+
+const bool registered = RegisterOnRings("SolvePolygon", SolvePolygon) &&
+                        RegisterOnRings("SparseSolveFloor", SparseSolveFloor);
+
+bool RegisterCheckLength()
+{
+    for (const BenchmarkRing& ring : benchmarkRings)
+        benchmark::RegisterBenchmark(
+            ("CheckLength/" + std::to_string(ring.corners) + "_corners_strip").c_str(), CheckLength,
+            ring)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}
+
+const bool checkLengthRegistered = RegisterCheckLength();
 
 } // namespace

@@ -6,10 +6,7 @@
 #include <utility>
 
 namespace adjustment {
-namespace {
 
-// The suspect of one adjustment, its observations numbered as in that
-// adjustment's network.
 std::optional<Suspect> FindSuspect(const AdjustedNetwork& adjusted)
 {
     const std::optional<GlobalTest>& global = adjusted.Global();
@@ -34,8 +31,6 @@ std::optional<Suspect> FindSuspect(const AdjustedNetwork& adjusted)
             {partner, correlations[partner.index], *observations[partner.index].test});
     return found;
 }
-
-} // namespace
 
 Snooping SnoopForBlunders(const Network& network)
 {
@@ -64,7 +59,12 @@ Snooping SnoopForBlunders(const Network& network)
             break;
 
         leftOut.push_back(originalIds[local]);
-        remaining = remaining.Without(ObservationId{local});
+        // The next adjustment starts where this one ended: leaving one
+        // observation out moves the places far less than the start shape
+        // lies from them, so it needs fewer rounds.
+        remaining =
+            remaining.Without(ObservationId{local})
+                .StartingAt(std::get<AdjustedNetwork>(snooping.rounds.back().outcome).Positions());
         originalIds.erase(originalIds.begin() + static_cast<std::ptrdiff_t>(local));
     }
     return snooping;

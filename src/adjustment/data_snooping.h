@@ -52,6 +52,12 @@ struct Snooping {
 
 inline constexpr int maxSnoopingRounds = 2;
 
+// The suspect of one adjustment, the first round of SnoopForBlunders, for a
+// caller that leaves it at naming it; its observations numbered as in the
+// adjusted network. Empty where the global test passes or no |w| exceeds
+// the critical value.
+std::optional<Suspect> FindSuspect(const AdjustedNetwork& adjusted);
+
 // Throws std::invalid_argument where the network has no datum (see Network).
 Snooping SnoopForBlunders(const Network& network);
 

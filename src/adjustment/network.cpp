@@ -49,4 +49,27 @@ Network Network::Without(ObservationId left) const
     return reduced;
 }
 
+Network Network::StartingAt(const std::vector<Position>& places) const
+{
+    if (places.size() != nodes_.size())
+        throw std::invalid_argument("a network starts from one place for each of its nodes");
+    Network moved;
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        const Node& node = nodes_[i];
+        if (node.kind == NodeKind::Point) {
+            moved.AddPoint(places[i]);
+            continue;
+        }
+        const Position& from = places[node.from.index];
+        const Position& towards = places[node.towards.index];
+        const double length = std::hypot(towards.x - from.x, towards.y - from.y);
+        const double along = ((places[i].x - from.x) * (towards.x - from.x) +
+                              (places[i].y - from.y) * (towards.y - from.y)) /
+                             length;
+        moved.AddMark(node.from, node.towards, along);
+    }
+    moved.observations_ = observations_;
+    return moved;
+}
+
 } // namespace adjustment

@@ -88,6 +88,11 @@ public:
     // The same network without one observation; the later observations move
     // up by one.
     Network Without(ObservationId left) const;
+    // The same network starting from other places, one for each node (as
+    // AdjustedNetwork::Positions gives them): a mark starts at its place's
+    // distance along its line. Throws std::invalid_argument unless there is
+    // a finite place for every node.
+    Network StartingAt(const std::vector<Position>& places) const;
 
 private:
     std::vector<Node> nodes_;

@@ -1,5 +1,7 @@
 #include "adjustment/normal_equations.h"
 
+#include "adjustment/selected_inverse.h"
+
 #include <vector>
 
 namespace adjustment {
@@ -107,6 +109,18 @@ Eigen::VectorXd NormalEquations::Solve(const Eigen::VectorXd& b) const
 
 Eigen::VectorXd NormalEquations::QuadraticFormsOfInverse(const DesignMatrix& design) const
 {
+    Eigen::VectorXd forms = dense_ ? DenseQuadraticForms(design) : SparseQuadraticForms(design);
+    for (Eigen::Index row = 0; row < design.rows(); ++row) {
+        double alongCorrection = 0.0;
+        for (DesignMatrix::InnerIterator it(design, row); it; ++it)
+            alongCorrection += it.value() * correctionDirection_[it.col()];
+        forms[row] += alongCorrection * alongCorrection / correctionDenominator_;
+    }
+    return forms;
+}
+
+Eigen::VectorXd NormalEquations::DenseQuadraticForms(const DesignMatrix& design) const
+{
     Eigen::VectorXd forms(design.rows());
     // Two vectors for all rows: on a small network, allocating them for
     // each row cost more than the arithmetic.
@@ -114,22 +128,25 @@ Eigen::VectorXd NormalEquations::QuadraticFormsOfInverse(const DesignMatrix& des
     Eigen::VectorXd halfSolved(design.cols());
     for (Eigen::Index row = 0; row < design.rows(); ++row) {
         a.setZero();
-        double alongCorrection = 0.0;
-        for (DesignMatrix::InnerIterator it(design, row); it; ++it) {
+        for (DesignMatrix::InnerIterator it(design, row); it; ++it)
             a[it.col()] = it.value();
-            alongCorrection += it.value() * correctionDirection_[it.col()];
-        }
-        double withoutShared = 0.0;
-        if (dense_) {
-            halfSolved = dense_->transpositionsP() * a;
-            dense_->matrixL().solveInPlace(halfSolved);
-            withoutShared = halfSolved.cwiseAbs2().cwiseQuotient(dense_->vectorD()).sum();
-        } else {
-            halfSolved = factorization_->permutationP() * a;
-            factorization_->matrixL().solveInPlace(halfSolved);
-            withoutShared = halfSolved.cwiseAbs2().cwiseQuotient(factorization_->vectorD()).sum();
-        }
-        forms[row] = withoutShared + alongCorrection * alongCorrection / correctionDenominator_;
+        halfSolved = dense_->transpositionsP() * a;
+        dense_->matrixL().solveInPlace(halfSolved);
+        forms[row] = halfSolved.cwiseAbs2().cwiseQuotient(dense_->vectorD()).sum();
+    }
+    return forms;
+}
+
+Eigen::VectorXd NormalEquations::SparseQuadraticForms(const DesignMatrix& design) const
+{
+    const SelectedInverse inverse(*factorization_);
+    Eigen::VectorXd forms(design.rows());
+    for (Eigen::Index row = 0; row < design.rows(); ++row) {
+        double form = 0.0;
+        for (DesignMatrix::InnerIterator j(design, row); j; ++j)
+            for (DesignMatrix::InnerIterator k(design, row); k; ++k)
+                form += j.value() * k.value() * inverse.At(j.col(), k.col());
+        forms[row] = form;
     }
     return forms;
 }

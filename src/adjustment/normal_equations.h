@@ -45,8 +45,7 @@ public:
 
     // N⁻¹·b.
     Eigen::VectorXd Solve(const Eigen::VectorXd& b) const;
-    // aᵀ·N⁻¹·a for every row a of the design: with P·N₀·Pᵀ = L·D·Lᵀ,
-    // aᵀ·N₀⁻¹·a = |D^(-1/2)·L⁻¹·P·a|², half a solve; plus (aᵀ·p)²/κ.
+    // aᵀ·N⁻¹·a for every row a of the design: aᵀ·N₀⁻¹·a plus (aᵀ·p)²/κ.
     Eigen::VectorXd QuadraticFormsOfInverse(const DesignMatrix& design) const;
     // g = Aᵀ·D⁻¹·s.
     const Eigen::VectorXd& SharedGradient() const { return sharedGradient_; }
@@ -54,6 +53,12 @@ public:
 private:
     NormalEquations() = default;
 
+    // aᵀ·N₀⁻¹·a with P·N₀·Pᵀ = L·D·Lᵀ dense: |D^(-1/2)·L⁻¹·P·a|², half a
+    // solve per row.
+    Eigen::VectorXd DenseQuadraticForms(const DesignMatrix& design) const;
+    // The same from the entries of N₀⁻¹ on the pattern of the sparse L, which
+    // hold every pair of unknowns that one row touches.
+    Eigen::VectorXd SparseQuadraticForms(const DesignMatrix& design) const;
     // N₀⁻¹·b.
     Eigen::VectorXd SolveIndependent(const Eigen::VectorXd& b) const;
     // False where N₀ is singular or nearly so.

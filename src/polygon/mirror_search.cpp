@@ -2,6 +2,7 @@
 
 #include "polygon/boundary.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace polygon {
@@ -15,6 +16,17 @@ bool TopRightBeyondDiagonal(std::span<const Point> corners)
     const double first = Turn(corners[1], corners[3], corners[0]);
     const double third = Turn(corners[1], corners[3], corners[2]);
     return (first > 0.0 && third < 0.0) || (first < 0.0 && third > 0.0);
+}
+
+// Whether two sides without a shared corner meet, their boxes compared
+// first: on a long boundary, that skips almost every side, and sides that
+// meet lie in both boxes.
+bool SidesApartMeet(const Point& a, const Point& b, const Point& c, const Point& d)
+{
+    const bool boxesOverlap =
+        std::max(c.x, d.x) >= std::min(a.x, b.x) && std::max(a.x, b.x) >= std::min(c.x, d.x) &&
+        std::max(c.y, d.y) >= std::min(a.y, b.y) && std::max(a.y, b.y) >= std::min(c.y, d.y);
+    return boxesOverlap && SidesMeet(a, b, c, d);
 }
 
 class SideSearch {
@@ -58,8 +70,9 @@ private:
                 c == a   ? SidesFoldBack(positions_[a], positions_[b], positions_[d])
                 : c == b ? SidesFoldBack(positions_[b], positions_[a], positions_[d])
                 : d == a ? SidesFoldBack(positions_[a], positions_[b], positions_[c])
-                : d == b ? SidesFoldBack(positions_[b], positions_[a], positions_[c])
-                         : SidesMeet(positions_[a], positions_[b], positions_[c], positions_[d]);
+                : d == b
+                    ? SidesFoldBack(positions_[b], positions_[a], positions_[c])
+                    : SidesApartMeet(positions_[a], positions_[b], positions_[c], positions_[d]);
             if (crosses)
                 return true;
         }

@@ -14,16 +14,17 @@ namespace polygon {
 
 namespace {
 
-constexpr int maxIterations = 300;
-// How many vectors the subspace iteration carries: enough that eigenvalues
-// lying close together do not slow it down.
-constexpr Eigen::Index subspaceSize = 4;
+// The most vectors the Krylov basis grows to.
+constexpr Eigen::Index maxIterations = 300;
 // An estimate has settled when a step changes it by less than this part of
 // itself (or of the largest eigenvalue, for one near zero).
 constexpr double settledPart = 1e-12;
 // The shift that keeps the factorized matrix positive definite while the
 // rigid motions make it singular, relative to the largest eigenvalue.
 constexpr double shift = 1e-12;
+// Below this part of its length before, a new Krylov vector is only
+// rounding: the basis spans all the matrix can reach from the start.
+constexpr double exhausted = 1e-10;
 
 // The three rigid motions of the positions, orthonormal, one per column.
 Eigen::MatrixXd RigidMotions(std::span<const Point> positions)
@@ -49,34 +50,55 @@ Eigen::MatrixXd RigidMotions(std::span<const Point> positions)
            Eigen::MatrixXd::Identity(2 * count, 3);
 }
 
-// Subspace iteration with Rayleigh–Ritz, away from the rigid motions: the
-// largest (or smallest) eigenvalue of the normal matrix whose eigenvector
-// the step (a product with it, or a solve) favours.
+// Lanczos iteration away from the rigid motions, each new vector made
+// orthogonal to all before it (twice) and to the motions, with Rayleigh–Ritz
+// on the normal matrix itself: the largest (or smallest) eigenvalue of the
+// normal matrix whose eigenvector the step (a product with it, or a solve)
+// favours. A Krylov basis finds an extreme eigenvalue in far fewer steps
+// than a subspace iterated on its own, where the eigenvalues crowd at the
+// ends of the spectrum of a long ring.
 template <typename Step>
 double ExtremeEigenvalue(const Eigen::SparseMatrix<double>& normal, const Eigen::MatrixXd& motions,
                          bool largest, double scale, Step step)
 {
     const Eigen::Index size = normal.rows();
-    const Eigen::Index width = std::min(subspaceSize, size - motions.cols());
-    if (width <= 0)
+    const Eigen::Index free = std::min(size - motions.cols(), maxIterations);
+    if (free <= 0)
         return 0.0;
+    const auto orthogonalize = [&](Eigen::VectorXd& w, Eigen::Index count,
+                                   const Eigen::MatrixXd& basis) {
+        for (int pass = 0; pass < 2; ++pass) {
+            w -= motions * (motions.transpose() * w);
+            w -= basis.leftCols(count) * (basis.leftCols(count).transpose() * w);
+        }
+    };
     std::mt19937_64 engine(0x737469666673ULL);
-    Eigen::MatrixXd v(size, width);
-    for (Eigen::Index i = 0; i < v.size(); ++i)
-        v.data()[i] = static_cast<double>(engine() >> 11) * 0x1.0p-53 - 0.5;
+    Eigen::VectorXd w(size);
+    for (Eigen::Index i = 0; i < size; ++i)
+        w[i] = static_cast<double>(engine() >> 11) * 0x1.0p-53 - 0.5;
+    Eigen::MatrixXd basis(size, free);
+    Eigen::MatrixXd normalTimesBasis(size, free);
+    Eigen::MatrixXd projected(free, free);
+    orthogonalize(w, 0, basis);
     double estimate = 0.0;
-    for (int iteration = 0; iteration < maxIterations; ++iteration) {
-        Eigen::MatrixXd w = step(v);
-        w -= motions * (motions.transpose() * w);
-        const Eigen::MatrixXd basis = Eigen::HouseholderQR<Eigen::MatrixXd>(w).householderQ() *
-                                      Eigen::MatrixXd::Identity(size, width);
-        const Eigen::MatrixXd projected = basis.transpose() * (normal * basis);
-        const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> ritz(projected);
-        const double next = largest ? ritz.eigenvalues()(width - 1) : ritz.eigenvalues()(0);
-        v = basis * ritz.eigenvectors();
-        const bool settled = std::fabs(next - estimate) <= settledPart * (std::fabs(next) + scale);
+    for (Eigen::Index k = 0; k < free; ++k) {
+        const double length = w.norm();
+        basis.col(k) = w / length;
+        normalTimesBasis.col(k) = normal * basis.col(k);
+        projected.row(k).head(k + 1) = basis.col(k).transpose() * normalTimesBasis.leftCols(k + 1);
+        projected.col(k).head(k + 1) = projected.row(k).head(k + 1).transpose();
+        const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> ritz(
+            projected.topLeftCorner(k + 1, k + 1), Eigen::EigenvaluesOnly);
+        const double next = largest ? ritz.eigenvalues()(k) : ritz.eigenvalues()(0);
+        const bool settled =
+            k > 0 && std::fabs(next - estimate) <= settledPart * (std::fabs(next) + scale);
         estimate = next;
         if (settled)
+            break;
+        w = step(basis.col(k));
+        const double before = w.norm();
+        orthogonalize(w, k + 1, basis);
+        if (w.norm() <= exhausted * before)
             break;
     }
     return estimate;
@@ -93,7 +115,7 @@ double StiffnessAt(const PolygonSet& set, std::span<const Point> positions)
     const Eigen::MatrixXd motions = RigidMotions(positions);
     const double largest =
         ExtremeEigenvalue(normal, motions, true, 0.0,
-                          [&](const Eigen::MatrixXd& v) { return Eigen::MatrixXd(normal * v); });
+                          [&](const Eigen::VectorXd& v) { return Eigen::VectorXd(normal * v); });
     if (!(largest > 0.0))
         return 0.0;
 
@@ -104,8 +126,8 @@ double StiffnessAt(const PolygonSet& set, std::span<const Point> positions)
     if (factor.info() != Eigen::Success)
         return 0.0;
     const double smallest =
-        ExtremeEigenvalue(normal, motions, false, 1e-3 * largest, [&](const Eigen::MatrixXd& v) {
-            return Eigen::MatrixXd(factor.solve(v));
+        ExtremeEigenvalue(normal, motions, false, 1e-3 * largest, [&](const Eigen::VectorXd& v) {
+            return Eigen::VectorXd(factor.solve(v));
         });
     return std::sqrt(std::max(smallest, 0.0) / largest);
 }

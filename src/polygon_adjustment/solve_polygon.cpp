@@ -1,5 +1,6 @@
 #include "polygon_adjustment/solve_polygon.h"
 
+#include "adjustment/adjust_network.h"
 #include "adjustment/data_snooping.h"
 #include "polygon/framework.h"
 #include "polygon/stiffness.h"
@@ -56,19 +57,21 @@ PolygonOutcome SolvePolygon(const polygon::PolygonSet& set, const accuracy::Tape
     outcome.start = polygon::FindStartValues(set);
     if (outcome.start->shape) {
         const PolygonNetwork network(set, outcome.start->shape->positions, tape);
-        const adjustment::Snooping snooping = adjustment::SnoopForBlunders(network.Network());
-        const adjustment::SnoopingRound& first = snooping.rounds.front();
-        if (const auto* adjusted = std::get_if<adjustment::AdjustedNetwork>(&first.outcome)) {
+        // The window names the suspect of this one adjustment; adjusting
+        // again without it would add nothing that it shows.
+        const adjustment::AdjustmentOutcome result = adjustment::AdjustNetwork(network.Network());
+        if (const auto* adjusted = std::get_if<adjustment::AdjustedNetwork>(&result)) {
             // Regular normal equations at the adjusted places mean the
             // lengths fix the shape there, and so at generic places too,
             // where the rigidity matrix's rank is never lower: no need to
             // ask the rank again, the costliest step for a large plot.
             const std::size_t points = polygon::FrameworkOf(set).pointCount;
             outcome.rigidity = polygon::Rigidity{2 * points - 3, 2 * points - 3, std::nullopt};
-            outcome.solution = SolutionOf(set, network, *adjusted, first.suspect, tape);
+            outcome.solution =
+                SolutionOf(set, network, *adjusted, adjustment::FindSuspect(*adjusted), tape);
             return outcome;
         }
-        outcome.failure = std::get<adjustment::AdjustmentFailure>(first.outcome);
+        outcome.failure = std::get<adjustment::AdjustmentFailure>(result);
     }
     outcome.rigidity = polygon::AssessRigidity(set);
     // Where the lengths do not fix the shape, that is the answer, not the

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace adjustment {
@@ -110,6 +111,13 @@ Network GardenWithMarks()
                    {PlotLength::Diagonal, PlotLength::OtherDiagonal, PlotLength::Right}),
                {0.012, -0.021, 0.008, 0.015, -0.004, 0.006, -0.011, 0.019, -0.016, 0.009})
         .network;
+}
+
+// Thirty corners with eighty lengths: more unknowns than are factorized
+// dense, so the redundancy numbers come from the sparse factor.
+Network RingOfThirtyCorners()
+{
+    return MakeRingPlot(30, 80, 7).network;
 }
 
 const TextbookNetwork textbookNetworks[] = {
@@ -222,6 +230,65 @@ INSTANTIATE_TEST_SUITE_P(TextbookNetworks, AgainstDenseReference,
                          [](const testing::TestParamInfo<TextbookNetwork>& row) {
                              return row.param.name;
                          });
+
+// The figures of each observation where the normal equations are too large
+// to factorize dense: the redundancy numbers then come from the entries of
+// the inverse on the sparse factor's pattern.
+TEST(AgainstDenseReference, SparseFactorGivesTheWrittenOutTests)
+{
+    const Network network = RingOfThirtyCorners();
+    const DenseReference reference = AdjustDensely(network);
+    ASSERT_TRUE(reference.converged);
+    const AdjustmentOutcome outcome = AdjustNetwork(network);
+    const AdjustedNetwork& adjusted = AdjustedOrFail(outcome);
+    ASSERT_EQ(adjusted.Redundancy(), reference.redundancy);
+
+    const Eigen::VectorXd redundancies = reference.Redundancies();
+    const Eigen::VectorXd w = reference.WTests();
+    const Eigen::VectorXd testWeights = reference.TestCovariance().diagonal();
+    const std::vector<AdjustedObservation>& observations = adjusted.Observations();
+    for (std::size_t i = 0; i < observations.size(); ++i) {
+        SCOPED_TRACE("observation " + std::to_string(i));
+        const auto k = static_cast<Eigen::Index>(i);
+        EXPECT_NEAR(observations[i].reliability.redundancy, redundancies[k], 1e-6);
+        EXPECT_NEAR(observations[i].reliability.testWeight, testWeights[k], 1e-6 * testWeights[k]);
+        ASSERT_TRUE(observations[i].test.has_value());
+        EXPECT_NEAR(observations[i].test->w, w[k], 1e-3 * std::max(1.0, std::abs(w[k])));
+    }
+}
+
+// A network started at other places: each point there, each mark at its
+// place's distance along its line, the observations as they were.
+TEST(StartingAt, PutsPointsAndMarksAtThePlaces)
+{
+    const Network network = GardenWithMarks();
+    const AdjustmentOutcome outcome = AdjustNetwork(network);
+    const std::vector<Position>& places = AdjustedOrFail(outcome).Positions();
+    const Network moved = network.StartingAt(places);
+
+    ASSERT_EQ(moved.Nodes().size(), network.Nodes().size());
+    int marks = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        SCOPED_TRACE("node " + std::to_string(i));
+        const Node& node = moved.Nodes()[i];
+        ASSERT_EQ(node.kind, network.Nodes()[i].kind);
+        if (node.kind == NodeKind::Point) {
+            EXPECT_EQ(node.approximatePosition.x, places[i].x);
+            EXPECT_EQ(node.approximatePosition.y, places[i].y);
+            continue;
+        }
+        ++marks;
+        EXPECT_EQ(node.from, network.Nodes()[i].from);
+        EXPECT_EQ(node.towards, network.Nodes()[i].towards);
+        EXPECT_NEAR(node.approximateDistanceFromStart, Distance(places[node.from.index], places[i]),
+                    1e-12);
+    }
+    EXPECT_GT(marks, 0);
+    ASSERT_EQ(moved.Observations().size(), network.Observations().size());
+    for (std::size_t i = 0; i < network.Observations().size(); ++i)
+        EXPECT_EQ(moved.Observations()[i].observed, network.Observations()[i].observed);
+    EXPECT_THROW(network.StartingAt({places.begin(), places.end() - 1}), std::invalid_argument);
+}
 
 } // namespace
 } // namespace adjustment
