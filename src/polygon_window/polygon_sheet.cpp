@@ -41,6 +41,25 @@ QString Tr(const char* text)
 
 } // namespace
 
+QString& CellOf(LengthRow& row, int column)
+{
+    return column == fromColumn ? row.from : column == toColumn ? row.to : row.metres;
+}
+
+QString& CellOf(CornerTriangleRow& row, int column)
+{
+    switch (column) {
+    case cornerColumn:
+        return row.corner;
+    case towardsPreviousColumn:
+        return row.towardsPrevious;
+    case towardsNextColumn:
+        return row.towardsNext;
+    default:
+        return row.crossPiece;
+    }
+}
+
 polygon::PolygonSet SetOf(const PolygonSheet& sheet, char decimalSeparator, QStringList& notes)
 {
     polygon::PolygonSet set;

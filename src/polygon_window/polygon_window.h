@@ -22,9 +22,6 @@ namespace polygon_window {
 
 class PolygonPlanView;
 
-// Whether the name ends as a polygon file's does, in any letter case.
-bool IsPolygonFileName(const QString& name);
-
 // "Vieleck vermessen": one polygon set, typed in corner by corner and
 // length by length, keyboard first. Every edit solves the set again, draws
 // its plan and shows the results; every edit can be undone.
@@ -62,7 +59,6 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildLayout();
@@ -79,7 +75,6 @@ private:
     void AddHelperPoint();
     void RemoveHelperPoint();
     void FlipPoint(int point);
-    void FocusNextEmptyCell(QTableWidget* table);
     void OpenClicked();
     void SaveClicked();
     void KeepRecoveryCopy(const polygon::PolygonSet& set);

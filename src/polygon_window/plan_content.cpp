@@ -1,0 +1,67 @@
+#include "polygon_window/plan_content.h"
+
+#include "polygon_window/corner_triangle_lines.h"
+#include "polygon_window/outcome_text.h"
+#include "text/number_text.h"
+#include "text/round_to_decimals.h"
+
+#include <QCoreApplication>
+
+namespace polygon_window {
+
+namespace {
+
+plan::PlotPlace PlaceOf(const polygon::Point& point)
+{
+    return {point.x, point.y};
+}
+
+} // namespace
+
+plan::PolygonPlanContent PlanContentOf(const polygon::PolygonSet& set,
+                                       const polygon_adjustment::PolygonOutcome& outcome,
+                                       char decimalSeparator, plan::FontDescription labelFont)
+{
+    const polygon::StartShape* start =
+        outcome.start && outcome.start->shape ? &*outcome.start->shape : nullptr;
+    const polygon_adjustment::PolygonSolution* solution =
+        outcome.solution ? &*outcome.solution : nullptr;
+
+    plan::PolygonPlanContent content;
+    content.labelFont = std::move(labelFont);
+    content.heading =
+        (solution ? AreaText(*solution, decimalSeparator)
+                  : QCoreApplication::translate("polygon_window::PlanContent",
+                                                "Noch kein Ergebnis"))
+            .toStdString();
+    const std::vector<polygon::Point>* places = solution                     ? &solution->positions
+                                                : start && !outcome.failure ? &start->positions
+                                                                             : nullptr;
+    if (!places)
+        return content;
+    for (polygon::PointId point = 0; point < set.PointCount(); ++point) {
+        std::string name = set.Name(point);
+        if (start)
+            for (const polygon::MirrorChoice& choice : start->choices)
+                if (choice.point == point && choice.kind == polygon::ChoiceKind::Open)
+                    name += " ?";
+        content.points.push_back({PlaceOf((*places)[point]), name});
+    }
+    for (std::size_t i = 0; i < set.lengths.size(); ++i) {
+        const polygon::Length& length = set.lengths[i];
+        const bool side = set.IsSide(length);
+        const bool suspect = solution && solution->suspect &&
+                             solution->measurements[solution->suspect->group.front()].source ==
+                                 polygon_adjustment::MeasurementSource{
+                                     polygon_adjustment::MeasurementKind::Length, i};
+        content.lengths.push_back(
+            {PlaceOf((*places)[length.from]), PlaceOf((*places)[length.to]), side, suspect,
+             side ? text::FormatGeneral(text::RoundToDecimals(length.metres, 2), decimalSeparator)
+                  : std::string()});
+    }
+    const std::vector<plan::PlanLength> triangles = CornerTriangleLines(set, *places);
+    content.lengths.insert(content.lengths.end(), triangles.begin(), triangles.end());
+    return content;
+}
+
+} // namespace polygon_window
