@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace polygon_window {
 
@@ -187,11 +188,12 @@ void PolygonWindow::BuildLayout()
     connect(save, &QPushButton::clicked, this, &PolygonWindow::SaveClicked);
     connect(restore, &QPushButton::clicked, this, [this] {
         recoveryOffer_->hide();
-        if (const std::optional<polygon::PolygonSet> copy = ReadRecoveryCopy())
-            TakeSet(*copy);
+        if (offered_)
+            Edit(*std::exchange(offered_, std::nullopt));
     });
     connect(discard, &QPushButton::clicked, this, [this] {
         recoveryOffer_->hide();
+        offered_.reset();
         RemoveRecoveryCopy();
     });
 }
@@ -238,7 +240,7 @@ void PolygonWindow::ShowSheet(const PolygonSheet& sheet)
     FillTables();
     SolveAndShow();
     if (edited)
-        KeepRecoveryCopy(Set());
+        KeepRecoveryCopy();
 }
 
 QString PolygonWindow::RecoveryPath()
@@ -246,15 +248,22 @@ QString PolygonWindow::RecoveryPath()
     return polygon_window::RecoveryPath();
 }
 
-void PolygonWindow::KeepRecoveryCopy(const polygon::PolygonSet& set)
+void PolygonWindow::KeepRecoveryCopy()
 {
-    if (const std::optional<QString> problem = polygon_window::KeepRecoveryCopy(set))
+    if (const std::optional<QString> problem = polygon_window::KeepRecoveryCopy(sheet_))
         ShowFileMessage(*problem);
 }
 
+// The copy is held from here on, so that an edit made before the answer,
+// which writes the copy afresh, cannot change what is offered.
 void PolygonWindow::OfferRecoveryCopy()
 {
-    recoveryOffer_->setVisible(ReadRecoveryCopy().has_value());
+    RecoveredSheet copy = ReadRecoveryCopy();
+    offered_ = std::move(copy.sheet);
+    recoveryOffer_->setVisible(offered_.has_value());
+    if (copy.damaged)
+        ShowFileMessage(tr("Die Sicherungskopie vom letzten Mal ist beschädigt und bleibt "
+                           "unbeachtet."));
 }
 
 void PolygonWindow::ShowFileMessage(const QString& message)

@@ -50,7 +50,7 @@ public:
     bool OpenFile(const QString& path);
     // Saves the set as a polygon file; why not is shown in the window.
     bool SaveFile(const QString& path);
-    // Where the window keeps the set while it is not saved.
+    // Where the window keeps the sheet as typed while the set is not saved.
     static QString RecoveryPath();
 
     controls::FileDialog& OpenDialog() { return *openDialog_; }
@@ -77,12 +77,14 @@ private:
     void FlipPoint(int point);
     void OpenClicked();
     void SaveClicked();
-    void KeepRecoveryCopy(const polygon::PolygonSet& set);
+    void KeepRecoveryCopy();
     void OfferRecoveryCopy();
     void ShowFileMessage(const QString& message);
 
     PolygonSheet sheet_;
     std::optional<polygon_adjustment::PolygonOutcome> outcome_;
+    // The sheet from last time, while the window offers it.
+    std::optional<PolygonSheet> offered_;
     QUndoStack undoStack_;
     char decimalSeparator_ = '.';
     QTableWidget* corners_ = nullptr;

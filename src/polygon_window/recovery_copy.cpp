@@ -1,16 +1,13 @@
 #include "polygon_window/recovery_copy.h"
 
 #include "files/io_error.h"
-#include "files/open_polygon_file.h"
-#include "files/save_polygon_file.h"
-#include "polygon/set_problem.h"
-#include "polygon_window/polygon_file_name.h"
+#include "files/save_text_file.h"
+#include "polygon_window/recovery_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace polygon_window {
 
@@ -21,22 +18,28 @@ QString Tr(const char* text)
     return QCoreApplication::translate("polygon_window::RecoveryCopy", text);
 }
 
+// Qt names no state folder before 6.7; this is where it puts it.
+QString StateFolder()
+{
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    return QDir::isAbsolutePath(state) ? state : QDir::homePath() + QStringLiteral("/.local/state");
+}
+
 } // namespace
 
 QString RecoveryPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-           QStringLiteral("/ungesichertes-vieleck.") + PolygonSuffix();
+    return StateFolder() + QLatin1Char('/') + QCoreApplication::applicationName() +
+           QStringLiteral("/ungesichertes-vieleck.json");
 }
 
-std::optional<QString> KeepRecoveryCopy(const polygon::PolygonSet& set)
+std::optional<QString> KeepRecoveryCopy(const PolygonSheet& sheet)
 {
-    if (!polygon::FindSetProblems(set).empty())
-        return std::nullopt;
     const QString path = RecoveryPath();
     QDir().mkpath(QFileInfo(path).path());
+    const QByteArray text = RecoveryText(sheet);
     try {
-        if (!files::SavePolygonFile(path.toStdString(), set))
+        if (!files::SaveTextFile(QFile::encodeName(path).toStdString(), text.toStdString()))
             return Tr("Die Sicherungskopie lässt sich nicht anlegen: %1").arg(path);
     } catch (const files::IoError& error) {
         return Tr("Die Sicherungskopie lässt sich nicht schreiben: %1")
@@ -45,13 +48,16 @@ std::optional<QString> KeepRecoveryCopy(const polygon::PolygonSet& set)
     return std::nullopt;
 }
 
-std::optional<polygon::PolygonSet> ReadRecoveryCopy()
+RecoveredSheet ReadRecoveryCopy()
 {
-    const std::optional<files::PolygonFileContent> copy =
-        files::OpenPolygonFile(RecoveryPath().toStdString());
-    if (copy && copy->set)
-        return copy->set;
-    return std::nullopt;
+    QFile copy(RecoveryPath());
+    if (!copy.exists())
+        return {};
+    if (!copy.open(QIODevice::ReadOnly) ||
+        copy.size() > static_cast<qint64>(maxRecoveryTextBytes))
+        return {std::nullopt, true};
+    std::optional<PolygonSheet> sheet = ReadRecoveryText(copy.readAll());
+    return {sheet, !sheet};
 }
 
 void RemoveRecoveryCopy()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "polygon/polygon_set.h"
+#include "polygon_window/polygon_sheet.h"
 
 #include <QString>
 
@@ -9,19 +9,24 @@
 namespace polygon_window {
 
 // The main window closes without asking, and the polygon window with it:
-// so the set not yet saved is kept on disk after every edit, until it is
-// saved or the user lets it go.
+// so the sheet as typed is kept on disk after every edit, until the set is
+// saved or the user lets the copy go.
 
-// Where the copy is kept, in the user's application data folder.
+// Where the copy is kept: the user's state folder ($XDG_STATE_HOME, by
+// default ~/.local/state), in a folder named after the program.
 QString RecoveryPath();
 
-// Keeps the set; why not, in words, where it could not be written. A set
-// with problems cannot be written as a polygon file; the last sound one
-// stays.
-std::optional<QString> KeepRecoveryCopy(const polygon::PolygonSet& set);
+// Keeps the sheet, written beside the copy before and then put in its
+// place; why not, in words, where it could not be written.
+std::optional<QString> KeepRecoveryCopy(const PolygonSheet& sheet);
 
-// The set kept, where there is one that reads.
-std::optional<polygon::PolygonSet> ReadRecoveryCopy();
+// What the copy from last time holds: a sheet, or nothing; or a copy that
+// does not read (damaged), which is left alone.
+struct RecoveredSheet {
+    std::optional<PolygonSheet> sheet;
+    bool damaged = false;
+};
+RecoveredSheet ReadRecoveryCopy();
 
 void RemoveRecoveryCopy();
 

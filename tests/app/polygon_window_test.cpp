@@ -13,6 +13,8 @@
 #include "files/save_polygon_file.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -47,7 +49,11 @@ private slots:
     void aCalculationFileBecomesItsFourSidedSet();
     void aSavedSetOpensAgainAsItWas();
     void aDamagedFileIsNamedAndChangesNothing();
-    void anUnsavedSetIsOfferedAtTheNextStart();
+    void anUnsavedSheetIsOfferedAtTheNextStartAsTyped();
+    void anEditBeforeTheAnswerLeavesTheOfferAsItWas();
+    void aDeclinedOfferIsGone();
+    void aDamagedRecoveryCopyIsNotedAndIgnored_data();
+    void aDamagedRecoveryCopyIsNotedAndIgnored();
     void aPolygonFileFromOutsideOpensInThePolygonWindow();
     void aCornerTriangleAndAPegAreTypedLikeLengths();
 
@@ -59,6 +65,7 @@ private:
                   const QList<QStringList>& rows) const;
 
     std::unique_ptr<ModalBoxWatcher> boxes_;
+    std::unique_ptr<TemporaryFolder> stateFolder_;
 };
 
 namespace {
@@ -76,9 +83,11 @@ const QList<QStringList> lShapedGarden = {
 
 void PolygonWindowTest::init()
 {
-    // The recovery copy goes to a folder of the tests' own, empty at start.
     QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(PolygonWindow::RecoveryPath());
+    // The recovery copy goes to a state folder of the test's own, empty at
+    // start.
+    stateFolder_ = std::make_unique<TemporaryFolder>();
+    qputenv("XDG_STATE_HOME", QByteArray::fromStdString(stateFolder_->Path("state")));
     form_ = ShowMainForm();
     boxes_ = std::make_unique<ModalBoxWatcher>();
 }
@@ -87,6 +96,7 @@ void PolygonWindowTest::cleanup()
 {
     boxes_.reset();
     form_.reset();
+    stateFolder_.reset();
 }
 
 PolygonWindow* PolygonWindowTest::openWindow() const
@@ -335,22 +345,118 @@ void PolygonWindowTest::aDamagedFileIsNamedAndChangesNothing()
              qPrintable(message));
 }
 
-void PolygonWindowTest::anUnsavedSetIsOfferedAtTheNextStart()
+// The main window closes without asking, and the window with it: what was
+// typed, also what does not read yet, comes back in a new window cell by
+// cell.
+void PolygonWindowTest::anUnsavedSheetIsOfferedAtTheNextStartAsTyped()
 {
     PolygonWindow* window = openWindow();
     QVERIFY(!ChildOf<QWidget>(*window, "recoveryOffer")->isVisible());
     addCornersUpTo(*window, 5);
+    typeLengths(*window, {{"A", "B", "12,3x"}, {"B", "Q", "7"}, {"C"}});
+    typeRows(*window, "cornerTrianglesTable", {{"A", "3", "4,"}});
+    ChildOf<QPushButton>(*window, "addHelperPointButton")->click();
+    QCoreApplication::processEvents();
+    const polygon_window::PolygonSheet typed = window->Sheet();
+    QCOMPARE(typed.lengths.size(), std::size_t(3));
+    QVERIFY(window->Set().lengths.empty());
     QVERIFY(QFile::exists(PolygonWindow::RecoveryPath()));
+    QVERIFY2(PolygonWindow::RecoveryPath().startsWith(
+                 QString::fromStdString(stateFolder_->Path("state/"))),
+             qPrintable(PolygonWindow::RecoveryPath()));
 
-    // The main window closes without asking, and the window with it.
     form_.reset();
     form_ = ShowMainForm();
     window = openWindow();
     QCOMPARE(window->Sheet().corners.size(), 3);
     QVERIFY(ChildOf<QWidget>(*window, "recoveryOffer")->isVisible());
     ChildOf<QPushButton>(*window, "restoreButton")->click();
-    QCOMPARE(window->Sheet().corners.size(), 5);
     QVERIFY(!ChildOf<QWidget>(*window, "recoveryOffer")->isVisible());
+    QCOMPARE(window->Sheet(), typed);
+    // The tables show the texts as they were typed.
+    auto* lengths = ChildOf<QTableWidget>(*window, "lengthsTable");
+    QCOMPARE(lengths->rowCount(), 4);
+    const QStringList expected[] = {{"A", "B", "12,3x"}, {"B", "Q", "7"}, {"C", "", ""}};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            QCOMPARE(lengths->item(row, column)->text(), expected[row][column]);
+    auto* triangles = ChildOf<QTableWidget>(*window, "cornerTrianglesTable");
+    QCOMPARE(triangles->item(0, 2)->text(), QStringLiteral("4,"));
+    QCOMPARE(triangles->item(0, 3)->text(), QString());
+    QCOMPARE(ChildOf<QTableWidget>(*window, "helperPointsTable")->item(0, 0)->text(),
+             QStringLiteral("P1"));
+    QCOMPARE(ChildOf<QTableWidget>(*window, "cornersTable")->rowCount(), 5);
+    // Taken back as one edit.
+    window->UndoStack().undo();
+    QCOMPARE(window->Sheet().corners.size(), 3);
+}
+
+void PolygonWindowTest::anEditBeforeTheAnswerLeavesTheOfferAsItWas()
+{
+    PolygonWindow* window = openWindow();
+    addCornersUpTo(*window, 6);
+    typeLengths(*window, {{"A", "B", "20"}});
+    const polygon_window::PolygonSheet typed = window->Sheet();
+    form_.reset();
+    form_ = ShowMainForm();
+    window = openWindow();
+    addCornersUpTo(*window, 4);
+    ChildOf<QPushButton>(*window, "restoreButton")->click();
+    QCOMPARE(window->Sheet(), typed);
+}
+
+void PolygonWindowTest::aDeclinedOfferIsGone()
+{
+    PolygonWindow* window = openWindow();
+    addCornersUpTo(*window, 4);
+    form_.reset();
+    form_ = ShowMainForm();
+    window = openWindow();
+    QVERIFY(ChildOf<QWidget>(*window, "recoveryOffer")->isVisible());
+    ChildOf<QPushButton>(*window, "discardButton")->click();
+    QVERIFY(!ChildOf<QWidget>(*window, "recoveryOffer")->isVisible());
+    QVERIFY(!QFile::exists(PolygonWindow::RecoveryPath()));
+    QCOMPARE(window->Sheet().corners.size(), 3);
+    form_.reset();
+    form_ = ShowMainForm();
+    QVERIFY(!ChildOf<QWidget>(*openWindow(), "recoveryOffer")->isVisible());
+}
+
+void PolygonWindowTest::aDamagedRecoveryCopyIsNotedAndIgnored_data()
+{
+    QTest::addColumn<QByteArray>("copy");
+    QTest::newRow("cut off") << QByteArray(
+        "{\"format\": \"parzello-polygon-sheet\", \"version\": 1, \"corners\": [\"A\", ");
+    QTest::newRow("a polygon file") << QByteArray(
+        "{\"format\": \"parzello-polygon\", \"version\": 1, \"corners\": [\"A\", \"B\", "
+        "\"C\"], \"lengths\": []}");
+    QTest::newRow("binary") << QByteArray("\x00\xff\x13\x37", 4);
+    QTest::newRow("empty") << QByteArray();
+}
+
+void PolygonWindowTest::aDamagedRecoveryCopyIsNotedAndIgnored()
+{
+    QFETCH(QByteArray, copy);
+    QVERIFY(QDir().mkpath(QFileInfo(PolygonWindow::RecoveryPath()).path()));
+    QFile file(PolygonWindow::RecoveryPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(copy);
+    file.close();
+
+    PolygonWindow* window = openWindow();
+    QVERIFY(!ChildOf<QWidget>(*window, "recoveryOffer")->isVisible());
+    const QString note = ChildOf<QLabel>(*window, "fileMessage")->text();
+    QVERIFY2(note.contains(QStringLiteral("Sicherungskopie")) &&
+                 note.contains(QStringLiteral("beschädigt")),
+             qPrintable(note));
+    QCOMPARE(window->Sheet().corners, QStringList({"A", "B", "C"}));
+    // Typing goes on, and the next edit keeps a sound copy.
+    addCornersUpTo(*window, 4);
+    form_.reset();
+    form_ = ShowMainForm();
+    window = openWindow();
+    ChildOf<QPushButton>(*window, "restoreButton")->click();
+    QCOMPARE(window->Sheet().corners.size(), 4);
 }
 
 // As `parzello FILE` and a drop on the main window hand it over: the
