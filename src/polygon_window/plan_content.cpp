@@ -39,6 +39,7 @@ plan::PolygonPlanContent PlanContentOf(const polygon::PolygonSet& set,
                                                                              : nullptr;
     if (!places)
         return content;
+    content.cornerCount = set.corners.size();
     for (polygon::PointId point = 0; point < set.PointCount(); ++point) {
         std::string name = set.Name(point);
         if (start)

@@ -56,6 +56,7 @@ private slots:
     void aDamagedRecoveryCopyIsNotedAndIgnored();
     void aPolygonFileFromOutsideOpensInThePolygonWindow();
     void aCornerTriangleAndAPegAreTypedLikeLengths();
+    void aSideNoOneMeasuredIsDrawnInThePlan();
 
 private:
     PolygonWindow* openWindow() const;
@@ -78,6 +79,32 @@ const QList<QStringList> lShapedGarden = {
     {"D", "E", "15"},      {"E", "F", "10"},      {"F", "A", "25"},
     {"A", "C", "22,3607"}, {"A", "D", "14,1421"}, {"A", "E", "26,9258"},
 };
+
+// Where the plan view draws the point, found as a click finds it.
+QPoint DrawnAt(const polygon_window::PolygonPlanView& view, int point)
+{
+    for (int x = 0; x < view.width(); ++x)
+        for (int y = 0; y < view.height(); ++y)
+            if (plan::PointNear(view.Content(), view.width(), view.height(), x, y, 0) == point)
+                return {x, y};
+    return {-1, -1};
+}
+
+// Whether a pixel within `reach` of the place (in the view's units) is
+// drawn dark.
+bool DarkNear(const QImage& image, QPointF place, int reach)
+{
+    const double ratio = image.devicePixelRatio();
+    const QPoint centre = (place * ratio).toPoint();
+    const int pixels = static_cast<int>(std::ceil(reach * ratio));
+    for (int dx = -pixels; dx <= pixels; ++dx)
+        for (int dy = -pixels; dy <= pixels; ++dy) {
+            const QPoint at = centre + QPoint(dx, dy);
+            if (image.rect().contains(at) && image.pixelColor(at).lightness() < 128)
+                return true;
+        }
+    return false;
+}
 
 } // namespace
 
@@ -260,13 +287,7 @@ void PolygonWindowTest::aClickOnAnOpenCornerFoldsItTheOtherWay()
     QVERIFY2(plan.points[3].name == "D ?", plan.points[3].name.c_str());
     const QString before = QString::fromStdString(plan.heading);
 
-    const QPoint at = [&] {
-        for (int x = 0; x < planView->width(); ++x)
-            for (int y = 0; y < planView->height(); ++y)
-                if (plan::PointNear(plan, planView->width(), planView->height(), x, y, 0) == 3)
-                    return QPoint(x, y);
-        return QPoint(-1, -1);
-    }();
+    const QPoint at = DrawnAt(*planView, 3);
     QVERIFY(at.x() >= 0);
     QTest::mouseClick(planView, Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
@@ -521,6 +542,29 @@ void PolygonWindowTest::aCornerTriangleAndAPegAreTypedLikeLengths()
     QCOMPARE(
         ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan")->Content().points.size(),
         std::size_t(4));
+}
+
+// B–C is not taped: the two sides from A and the corner triangle there fix
+// it. The plan draws it all the same, as part of the boundary.
+void PolygonWindowTest::aSideNoOneMeasuredIsDrawnInThePlan()
+{
+    PolygonWindow* window = openWindow();
+    typeLengths(*window, {{"A", "B", "40"}, {"C", "A", "30"}});
+    typeRows(*window, "cornerTrianglesTable", {{"A", "3", "4", "5"}});
+    auto* planView = ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan");
+    QVERIFY2(QString::fromStdString(planView->Content().heading)
+                 .startsWith(QStringLiteral("Fläche 600 m²")),
+             planView->Content().heading.c_str());
+    const QPointF b = DrawnAt(*planView, 1);
+    const QPointF c = DrawnAt(*planView, 2);
+    QVERIFY(b.x() >= 0 && c.x() >= 0);
+    const QImage image = planView->grab().toImage();
+    for (const double t : {0.3, 0.5, 0.7})
+        QVERIFY2(DarkNear(image, b + t * (c - b), 1), qPrintable(QString::number(t)));
+    // Between A and the cross piece nothing is drawn: the test tells a line
+    // from the background.
+    const QPointF a = DrawnAt(*planView, 0);
+    QVERIFY(!DarkNear(image, a + 0.5 * (b - a) + 0.3 * (c - b), 1));
 }
 
 QTEST_MAIN(PolygonWindowTest)
