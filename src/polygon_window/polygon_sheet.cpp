@@ -110,6 +110,13 @@ polygon::PolygonSet SetOf(const PolygonSheet& sheet, char decimalSeparator, QStr
                                        read(row.towardsNext), read(row.crossPiece)});
     }
     set.chosenSides = sheet.chosenSides;
+    if (!sheet.officialArea.trimmed().isEmpty()) {
+        if (ReadsAsNumber(sheet.officialArea, decimalSeparator))
+            set.officialArea =
+                text::ParseNumber(sheet.officialArea.trimmed().toStdString(), decimalSeparator);
+        else
+            notes << Tr("Die Fläche laut Grundbuch ist keine Zahl.");
+    }
     return set;
 }
 
@@ -134,6 +141,8 @@ PolygonSheet SheetOf(const polygon::PolygonSet& set, char decimalSeparator)
                                          written(triangle.towardsNext),
                                          written(triangle.crossPiece)});
     sheet.chosenSides = set.chosenSides;
+    if (set.officialArea)
+        sheet.officialArea = written(*set.officialArea);
     return sheet;
 }
 

@@ -40,6 +40,8 @@ struct PolygonSheet {
     QStringList helperPoints;
     std::vector<CornerTriangleRow> cornerTriangles;
     std::vector<polygon::ChosenSide> chosenSides;
+    // The area from the land register in square metres, as typed.
+    QString officialArea;
 
     friend bool operator==(const PolygonSheet&, const PolygonSheet&) = default;
 };

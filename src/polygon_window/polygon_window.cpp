@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScreen>
@@ -81,6 +82,11 @@ void PolygonWindow::BuildLayout()
     lengths_->setHorizontalHeaderLabels({tr("Von"), tr("Nach"), tr("Länge (m)")});
     lengths_->horizontalHeader()->setStretchLastSection(true);
     new NextEmptyCellOnEnter(*lengths_);
+
+    officialArea_ = new QLineEdit(this);
+    officialArea_->setObjectName(QStringLiteral("officialAreaEdit"));
+    auto* officialAreaLabel = new QLabel(tr("Fläche laut &Grundbuch (m²):"), this);
+    officialAreaLabel->setBuddy(officialArea_);
 
     plan_ = new PolygonPlanView(this);
     plan_->setObjectName(QStringLiteral("polygonPlan"));
@@ -143,6 +149,10 @@ void PolygonWindow::BuildLayout()
     inputs->addWidget(lengths_, 3);
     inputs->addWidget(new QLabel(tr("Eckdreiecke:"), this));
     inputs->addWidget(cornerTriangles_, 1);
+    auto* official = new QHBoxLayout;
+    official->addWidget(officialAreaLabel);
+    official->addWidget(officialArea_, 1);
+    inputs->addLayout(official);
     auto* outputs = new QVBoxLayout;
     outputs->addWidget(plan_, 3);
     outputs->addWidget(shape_);
@@ -181,6 +191,8 @@ void PolygonWindow::BuildLayout()
             Qt::QueuedConnection);
     connect(cornerTriangles_, &QTableWidget::cellChanged, this,
             &PolygonWindow::CornerTriangleEdited, Qt::QueuedConnection);
+    connect(officialArea_, &QLineEdit::editingFinished, this,
+            [this] { Edit(WithOfficialArea(sheet_, officialArea_->text())); });
     connect(addHelper, &QPushButton::clicked, this, &PolygonWindow::AddHelperPoint);
     connect(removeHelper, &QPushButton::clicked, this, &PolygonWindow::RemoveHelperPoint);
     connect(plan_, &PolygonPlanView::pointClicked, this, &PolygonWindow::FlipPoint);
@@ -322,6 +334,8 @@ void PolygonWindow::FillTables()
     ShowNames(*helperPoints_, sheet_.helperPoints);
     ShowLengths(*lengths_, sheet_.lengths);
     ShowCornerTriangles(*cornerTriangles_, sheet_.cornerTriangles);
+    if (officialArea_->text() != sheet_.officialArea)
+        officialArea_->setText(sheet_.officialArea);
 }
 
 void PolygonWindow::SolveAndShow()

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QTextBrowser;
@@ -91,6 +92,7 @@ private:
     QTableWidget* helperPoints_ = nullptr;
     QTableWidget* lengths_ = nullptr;
     QTableWidget* cornerTriangles_ = nullptr;
+    QLineEdit* officialArea_ = nullptr;
     PolygonPlanView* plan_ = nullptr;
     QLabel* shape_ = nullptr;
     QTextBrowser* results_ = nullptr;

@@ -119,6 +119,7 @@ QByteArray RecoveryText(const PolygonSheet& sheet)
         {"lengths", RowsOf(sheet.lengths, lengthColumns)},
         {"cornerTriangles", RowsOf(sheet.cornerTriangles, cornerTriangleColumns)},
         {"chosenSides", choices},
+        {"officialArea", sheet.officialArea},
     };
     return QJsonDocument(object).toJson();
 }
@@ -142,9 +143,13 @@ std::optional<PolygonSheet> ReadRecoveryText(const QByteArray& text)
                                     polygon::maxCorners);
     const std::optional<std::vector<polygon::ChosenSide>> chosenSides =
         ReadChoices(object["chosenSides"]);
-    if (!corners || !helperPoints || !lengths || !cornerTriangles || !chosenSides)
+    const QJsonValue officialArea = object["officialArea"];
+    if (!corners || !helperPoints || !lengths || !cornerTriangles || !chosenSides ||
+        !officialArea.isString())
         return std::nullopt;
-    return PolygonSheet{*corners, *lengths, *helperPoints, *cornerTriangles, *chosenSides};
+    return PolygonSheet{*corners,     *lengths,
+                        *helperPoints, *cornerTriangles,
+                        *chosenSides, officialArea.toString()};
 }
 
 } // namespace polygon_window

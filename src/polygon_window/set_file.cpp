@@ -34,8 +34,11 @@ SetFromFile ReadSetFile(const QString& path)
                 files::CalculationFileReader::OpenToRead(path.toStdString());
             if (!reader)
                 return NotOpened(path);
-            return {polygon_adjustment::FourSidedSet(files::ReadCalculationSet(*reader).lengths),
-                    QString()};
+            const files::CalculationSet calculation = files::ReadCalculationSet(*reader);
+            polygon::PolygonSet set = polygon_adjustment::FourSidedSet(calculation.lengths);
+            if (calculation.supplement)
+                set.officialArea = calculation.supplement->officialArea;
+            return {set, QString()};
         }
         const std::optional<files::PolygonFileContent> content =
             files::OpenPolygonFile(path.toStdString());

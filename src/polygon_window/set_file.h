@@ -15,7 +15,7 @@ struct SetFromFile {
 };
 
 // Reads a polygon file, or a calculation file (".ber") as its four-sided
-// set.
+// set with the official area it keeps.
 SetFromFile ReadSetFile(const QString& path);
 
 // Saves the set as a polygon file; why not, in words, where it is not saved.

@@ -105,6 +105,12 @@ PolygonSheet WithHelperPointRemoved(PolygonSheet sheet, int row)
     return sheet;
 }
 
+PolygonSheet WithOfficialArea(PolygonSheet sheet, const QString& typed)
+{
+    sheet.officialArea = typed;
+    return sheet;
+}
+
 PolygonSheet WithSideFlipped(PolygonSheet sheet, const polygon::MirrorChoice& choice)
 {
     std::erase_if(sheet.chosenSides,

@@ -31,6 +31,8 @@ PolygonSheet WithCornerRemoved(PolygonSheet sheet, int row);
 PolygonSheet WithHelperPointAdded(PolygonSheet sheet);
 PolygonSheet WithHelperPointRemoved(PolygonSheet sheet, int row);
 
+PolygonSheet WithOfficialArea(PolygonSheet sheet, const QString& typed);
+
 // The point of the choice on the other side of its line.
 PolygonSheet WithSideFlipped(PolygonSheet sheet, const polygon::MirrorChoice& choice);
 

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -57,6 +58,7 @@ private slots:
     void aPolygonFileFromOutsideOpensInThePolygonWindow();
     void aCornerTriangleAndAPegAreTypedLikeLengths();
     void aSideNoOneMeasuredIsDrawnInThePlan();
+    void anOfficialAreaIsComparedWithTheComputedOne();
 
 private:
     PolygonWindow* openWindow() const;
@@ -310,6 +312,8 @@ void PolygonWindowTest::aCalculationFileBecomesItsFourSidedSet()
     const TemporaryFolder folder;
     files::CalculationSet calculation;
     calculation.lengths = {30.0, 25.0, 32.0, 28.0, 5.0, 5.0, 7.0};
+    calculation.supplement = files::Supplement{};
+    calculation.supplement->officialArea = 712.5;
     QVERIFY(files::SaveCalculationFile(folder.Path("garten.ber"), calculation));
     PolygonWindow* window = openWindow();
     QVERIFY(window->OpenFile(QString::fromStdString(folder.Path("garten.ber"))));
@@ -318,6 +322,7 @@ void PolygonWindowTest::aCalculationFileBecomesItsFourSidedSet()
     QCOMPARE(window->Sheet().corners, QStringList({"A", "B", "C", "D"}));
     QCOMPARE(set.lengths.size(), std::size_t(4));
     QCOMPARE(set.cornerTriangles.size(), std::size_t(1));
+    QCOMPARE(set.officialArea, std::optional<double>(712.5));
     // The main window's area before rounding: left and bottom at the corner
     // triangle's angle, top and right on the diagonal (Heron).
     const double cosine = (5.0 * 5.0 + 5.0 * 5.0 - 7.0 * 7.0) / (2.0 * 5.0 * 5.0);
@@ -565,6 +570,56 @@ void PolygonWindowTest::aSideNoOneMeasuredIsDrawnInThePlan()
     // from the background.
     const QPointF a = DrawnAt(*planView, 0);
     QVERIFY(!DarkNear(image, a + 0.5 * (b - a) + 0.3 * (c - b), 1));
+}
+
+// The L-shaped garden's 350 m² beside the land register's: the same area
+// agrees whatever the uncertainty, one larger by 650 m² never does. The
+// official area goes into the file and comes back with it.
+void PolygonWindowTest::anOfficialAreaIsComparedWithTheComputedOne()
+{
+    const TemporaryFolder folder;
+    PolygonWindow* window = openWindow();
+    addCornersUpTo(*window, 6);
+    typeLengths(*window, lShapedGarden);
+    auto* official = ChildOf<QLineEdit>(*window, "officialAreaEdit");
+    const auto typeOfficialArea = [&](const QString& text) {
+        official->setFocus();
+        official->clear();
+        QTest::keyClicks(official, text);
+        QTest::keyClick(official, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    const auto results = [&] { return ChildOf<QTextBrowser>(*window, "resultsText")->toPlainText(); };
+
+    typeOfficialArea(QStringLiteral("350"));
+    QCOMPARE(window->Set().officialArea, std::optional<double>(350.0));
+    QVERIFY2(results().contains(QStringLiteral("Laut Grundbuch 350 m², berechnet 350")) &&
+                 results().contains(QStringLiteral("innerhalb von ±")),
+             qPrintable(results()));
+    typeOfficialArea(QStringLiteral("1000,5"));
+    QVERIFY2(results().contains(QStringLiteral("Laut Grundbuch 1000,5 m²")) &&
+                 results().contains(QStringLiteral("außerhalb von ±")),
+             qPrintable(results()));
+    QVERIFY(results().contains(QStringLiteral("ein Unterschied allein beweist noch keinen "
+                                              "Messfehler")));
+
+    typeOfficialArea(QStringLiteral("10OO"));
+    QVERIFY(!window->Set().officialArea.has_value());
+    QVERIFY(!results().contains(QStringLiteral("Laut Grundbuch")));
+    QVERIFY2(ChildOf<QLabel>(*window, "shapeText")
+                 ->text()
+                 .contains(QStringLiteral("Die Fläche laut Grundbuch ist keine Zahl.")),
+             qPrintable(ChildOf<QLabel>(*window, "shapeText")->text()));
+    window->UndoStack().undo();
+    QCOMPARE(official->text(), QStringLiteral("1000,5"));
+
+    const QString path = QString::fromStdString(folder.Path("garten.parzello-vieleck"));
+    QVERIFY(window->SaveFile(path));
+    typeOfficialArea(QString());
+    QVERIFY(!window->Set().officialArea.has_value());
+    QVERIFY(window->OpenFile(path));
+    QCOMPARE(window->Set().officialArea, std::optional<double>(1000.5));
+    QCOMPARE(official->text(), QStringLiteral("1000,5"));
 }
 
 QTEST_MAIN(PolygonWindowTest)

@@ -26,7 +26,8 @@ namespace {
 
 // A sheet half typed: a length that does not read yet, a row with only its
 // first point, a point not yet named, a corner triangle with a number cut
-// short, a corner renamed, a helper point and a corner folded the other way.
+// short, a corner renamed, a helper point, a corner folded the other way and
+// an official area half typed.
 PolygonSheet HalfTypedSheet()
 {
     PolygonSheet sheet;
@@ -40,6 +41,7 @@ PolygonSheet HalfTypedSheet()
                      {"P1", "E", "1e3"}};
     sheet.cornerTriangles = {{"A", "3", "4,", "5"}, {"X", "", "", ""}};
     sheet.chosenSides = {{3, 2, 4, polygon::Side::Right}, {5, 0, 1, polygon::Side::Left}};
+    sheet.officialArea = "35x";
     return sheet;
 }
 
@@ -85,6 +87,7 @@ void RecoveryTextTest::theCopyIsJsonWithItsFormatAndTheCellsAsTexts()
     QCOMPARE(object["version"].toInt(), 1);
     QCOMPARE(object["lengths"].toArray()[0].toArray(), QJsonArray({"A", "B", "12,3x"}));
     QCOMPARE(object["cornerTriangles"].toArray()[0].toArray(), QJsonArray({"A", "3", "4,", "5"}));
+    QCOMPARE(object["officialArea"].toString(), QStringLiteral("35x"));
     QCOMPARE(object["chosenSides"].toArray()[0].toObject(),
              QJsonObject({{"point", 3}, {"from", 2}, {"to", 4}, {"side", "right"}}));
 }
@@ -122,6 +125,10 @@ void RecoveryTextTest::aDamagedTextGivesNoSheet_data()
         [](QJsonObject& o) { SetInChoice(o, "to", 400); });
     QTest::newRow("a point as text") << std::function<void(QJsonObject&)>(
         [](QJsonObject& o) { SetInChoice(o, "to", "4"); });
+    QTest::newRow("an official area as a number") << std::function<void(QJsonObject&)>(
+        [](QJsonObject& o) { o["officialArea"] = 350; });
+    QTest::newRow("no official area")
+        << std::function<void(QJsonObject&)>([](QJsonObject& o) { o.remove("officialArea"); });
     QTest::newRow("more corners than a set may have") << std::function<void(QJsonObject&)>(
         [](QJsonObject& o) {
             QJsonArray corners;
