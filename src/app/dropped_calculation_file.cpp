@@ -1,6 +1,6 @@
 #include "app/dropped_calculation_file.h"
 
-#include "polygon_window/polygon_window.h"
+#include "polygon_window/polygon_file_name.h"
 
 #include <QList>
 #include <QMimeData>

@@ -23,6 +23,7 @@
 #include "plan/screen_target.h"
 #include "plan_export/measurement_date.h"
 #include "plan_export/plot_export.h"
+#include "polygon_window/polygon_file_name.h"
 #include "polygon_window/polygon_window.h"
 #include "print/page_printer.h"
 #include "print/print_module.h"

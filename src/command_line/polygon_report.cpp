@@ -1,6 +1,7 @@
 #include "command_line/polygon_report.h"
 
 #include "accuracy/estimate.h"
+#include "accuracy/official_area.h"
 #include "command_line/message_output.h"
 #include "command_line/polygon_file_input.h"
 #include "polygon_adjustment/solve_polygon.h"
@@ -38,6 +39,14 @@ QJsonObject SolutionJson(const polygon::PolygonSet& set,
         json[QStringLiteral("globalTest")] =
             QJsonObject{{QStringLiteral("varianceFactor"), solution.global->VarianceFactor()},
                         {QStringLiteral("passes"), solution.global->Passes()}};
+    if (set.officialArea) {
+        const accuracy::OfficialAreaComparison official = accuracy::CompareOfficialArea(
+            polygon_window::AreaEstimate(solution), *set.officialArea);
+        json[QStringLiteral("officialArea")] =
+            QJsonObject{{QStringLiteral("official"), official.official},
+                        {QStringLiteral("difference"), official.difference},
+                        {QStringLiteral("withinRange"), official.withinRange}};
+    }
     if (solution.suspect) {
         QJsonArray group;
         for (const std::size_t member : solution.suspect->group)
@@ -50,12 +59,14 @@ QJsonObject SolutionJson(const polygon::PolygonSet& set,
 
 } // namespace
 
-int ReportPolygonFile(const QString& file, const accuracy::TapeModel& tape, bool json,
-                      char decimalSeparator)
+int ReportPolygonFile(const QString& file, const accuracy::TapeModel& tape,
+                      std::optional<double> officialArea, bool json, char decimalSeparator)
 {
-    const std::optional<polygon::PolygonSet> read = ReadPolygonSet(file);
+    std::optional<polygon::PolygonSet> read = ReadPolygonSet(file);
     if (!read)
         return 1;
+    if (officialArea)
+        read->officialArea = officialArea;
     const polygon::PolygonSet& set = *read;
     const polygon_adjustment::PolygonOutcome outcome = polygon_adjustment::SolvePolygon(set, tape);
     const QString shape = polygon_window::ShapeText(set, outcome);
@@ -76,6 +87,7 @@ int ReportPolygonFile(const QString& file, const accuracy::TapeModel& tape, bool
                  {sentences.area, sentences.range, sentences.closure, sentences.suspect})
                 if (!sentence.isEmpty())
                     lines << sentence;
+            lines << sentences.officialArea;
             lines << QString() << polygon_window::ResidualsHeader().join(QLatin1Char('\t'));
             for (const QStringList& row :
                  polygon_window::ResidualsRows(set, *outcome.solution, decimalSeparator))

@@ -152,8 +152,6 @@ std::optional<QString> ReportMode::CheckOptions(const QCommandLineParser& parser
             if (parser.isSet(option))
                 return tr("--%1 gilt nur für ein viereckiges Grundstück, nicht für ein Vieleck.")
                     .arg(option);
-        if (parser.isSet(officialAreaOption))
-            return tr("--%1 gilt für ein Vieleck noch nicht.").arg(officialAreaOption);
     }
     for (const QString& option :
          {checkDiagonalOption, checkOtherDiagonalOption, officialAreaOption}) {
@@ -177,7 +175,8 @@ int ReportMode::Run(const QCommandLineParser& parser, const QString& file)
         tape.tapeClass = *TapeClassNamed(parser.value(tapeClassOption));
     tape.handling = OptionalValue(parser, toleranceOption).value_or(tape.handling);
     if (files::IsPolygonFileName(QFile::encodeName(file).toStdString()))
-        return ReportPolygonFile(file, tape, parser.isSet(jsonOption), SystemDecimalSeparator());
+        return ReportPolygonFile(file, tape, OptionalValue(parser, officialAreaOption),
+                                 parser.isSet(jsonOption), SystemDecimalSeparator());
 
     const std::optional<files::CalculationSet> set = ReadCalculationFile(file);
     if (!set)

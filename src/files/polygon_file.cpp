@@ -147,6 +147,8 @@ std::string PointerOf(polygon::SetPart part, std::size_t index)
         return "/cornerTriangles/" + std::to_string(index);
     case polygon::SetPart::ChosenSides:
         return "/chosenSides/" + std::to_string(index);
+    case polygon::SetPart::OfficialArea:
+        return "/officialArea";
     }
     return {};
 }
@@ -161,9 +163,10 @@ polygon::PolygonSet SetOf(const Json& document)
         Refuse(PolygonFileProblem::NotAPolygonFile, "/format");
     const Entry file(document, "",
                      {"format", "version", "corners", "helperPoints", "lengths", "cornerTriangles",
-                      "chosenSides"});
+                      "chosenSides", "officialArea"});
     const Json& version = file.Required("version");
-    if (!version.is_number_integer() || version.get<std::int64_t>() != polygonFormatVersion)
+    if (!version.is_number_integer() || version.get<std::int64_t>() < 1 ||
+        version.get<std::int64_t>() > polygonFormatVersion)
         Refuse(PolygonFileProblem::NewerVersion, "/version");
 
     polygon::PolygonSet set;
@@ -174,6 +177,9 @@ polygon::PolygonSet SetOf(const Json& document)
     const Json& lengths = List(&file.Required("lengths"), "/lengths");
     const Json& triangles = List(file.Optional("cornerTriangles"), "/cornerTriangles");
     const Json& sides = List(file.Optional("chosenSides"), "/chosenSides");
+
+    if (file.Optional("officialArea") != nullptr)
+        set.officialArea = file.Metres("officialArea");
 
     const PointNames names(set);
     for (std::size_t i = 0; i < lengths.size(); ++i) {
@@ -253,10 +259,15 @@ std::string PolygonFileText(const polygon::PolygonSet& set)
                          {"from", set.Name(side.from)},
                          {"to", set.Name(side.to)},
                          {"side", side.side == polygon::Side::Left ? "left" : "right"}});
-    const Json document = {{"format", polygonFormatName}, {"version", polygonFormatVersion},
-                           {"corners", set.corners},      {"helperPoints", set.helperPoints},
-                           {"lengths", lengths},          {"cornerTriangles", triangles},
-                           {"chosenSides", sides}};
+    Json document = {{"format", polygonFormatName},
+                     {"version", set.officialArea ? polygonFormatVersion : 1},
+                     {"corners", set.corners},
+                     {"helperPoints", set.helperPoints},
+                     {"lengths", lengths},
+                     {"cornerTriangles", triangles},
+                     {"chosenSides", sides}};
+    if (set.officialArea)
+        document["officialArea"] = *set.officialArea;
     return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

@@ -13,7 +13,11 @@ namespace files {
 // The polygon file: a polygon set as JSON text, readable and diffable. Its
 // keys are described in the README; lengths are in metres.
 inline constexpr std::string_view polygonFormatName = "parzello-polygon";
-inline constexpr int polygonFormatVersion = 1;
+// The newest version, which this program reads with every one before it.
+// A file is written with the oldest version that holds it: 2 only where it
+// keeps an official area, so that other files stay readable by programs
+// that know version 1 alone (they refuse a key they do not know).
+inline constexpr int polygonFormatVersion = 2;
 // How the name of a polygon file ends; the desktop's file type matches it
 // in any letter case.
 inline constexpr std::string_view polygonFileExtension = ".parzello-vieleck";

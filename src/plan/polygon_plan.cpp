@@ -96,7 +96,18 @@ void DrawPolygonPlan(Canvas& canvas, const PolygonPlanContent& content, int widt
     int centreY = 0;
     scale.To(centre, centreX, centreY);
 
+    canvas.SetPenColor(content.lineColor);
+    const std::size_t corners = std::min(content.cornerCount, places.size());
+    for (std::size_t i = 0; i < corners; ++i) {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        scale.To(places[i], x0, y0);
+        scale.To(places[(i + 1) % corners], x1, y1);
+        canvas.MoveTo(x0, y0);
+        canvas.LineTo(x1, y1);
+    }
     for (const PlanLength& length : content.lengths) {
+        if (length.side && !length.suspect)
+            continue;
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         scale.To(length.from, x0, y0);
         scale.To(length.to, x1, y1);

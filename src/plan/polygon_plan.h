@@ -4,6 +4,7 @@
 #include "plan/color.h"
 #include "plan/font_description.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@ struct PlotPlace {
     double y = 0.0;
 };
 
-// A measured length drawn between two places: the sides of the boundary
-// solid with their length written beside them, the others dashed.
+// A measured length between two places: a side of the boundary (drawn with
+// the boundary, in suspectColor where it is the suspect) with its length
+// written beside it, any other length dashed.
 struct PlanLength {
     PlotPlace from;
     PlotPlace to;
@@ -37,6 +39,10 @@ struct PolygonPlanContent {
     std::vector<PlanLength> lengths;
     // Corners and helper points, named beside them.
     std::vector<PlanPoint> points;
+    // The first cornerCount points are the corners in order around the
+    // plot: the boundary runs through them whole, also along a side no one
+    // measured.
+    std::size_t cornerCount = 0;
     // Written at the top left: the area line, or why there is none.
     std::string heading;
     FontDescription labelFont;
@@ -47,7 +53,7 @@ struct PolygonPlanContent {
 inline constexpr int dashLength = 6;
 
 // Draws the plan to scale into the box of that width and height, the plot
-// centred with room for its labels; nothing but the heading where there are
+// centred with room for its labels, the boundary solid; nothing but the heading where there are
 // fewer than two places or they all coincide.
 void DrawPolygonPlan(Canvas& canvas, const PolygonPlanContent& content, int width, int height);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ struct PolygonSet {
     std::vector<Length> lengths;
     std::vector<CornerTriangle> cornerTriangles;
     std::vector<ChosenSide> chosenSides;
+    // The area from the land register, in square metres: compared with the
+    // computed one, never adjusted.
+    std::optional<double> officialArea;
 
     std::size_t PointCount() const { return corners.size() + helperPoints.size(); }
     bool IsCorner(PointId point) const { return point < corners.size(); }

@@ -107,6 +107,8 @@ std::vector<SetProblem> FindSetProblems(const PolygonSet& set)
         if (!chosenPoints.insert(choice.point).second)
             problems.push_back({SetProblemReason::SecondChoice, SetPart::ChosenSides, i});
     }
+    if (set.officialArea && !(std::isfinite(*set.officialArea) && *set.officialArea > 0.0))
+        problems.push_back({SetProblemReason::AreaNotPositive, SetPart::OfficialArea, 0});
     return problems;
 }
 

@@ -22,10 +22,11 @@ enum class SetProblemReason {
     LengthNotPositive,    // 0 or less
     SecondCornerTriangle, // a corner that has a corner triangle already
     SecondChoice,         // a point whose side has been chosen already
+    AreaNotPositive,      // an official area of 0 or less, or not a number
 };
 
 // Where the problem is: which list of the set, and the index in it.
-enum class SetPart { Corners, HelperPoints, Lengths, CornerTriangles, ChosenSides };
+enum class SetPart { Corners, HelperPoints, Lengths, CornerTriangles, ChosenSides, OfficialArea };
 
 struct SetProblem {
     SetProblemReason reason = SetProblemReason::TooFewCorners;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "accuracy/repeated_reading.h"
 #include "geometry/measurements.h"
 #include "polygon/polygon_set.h"
 
 #include <optional>
+#include <span>
 
 namespace polygon_adjustment {
 
@@ -19,8 +21,16 @@ struct CheckDiagonals {
 
 // The seven readings of a four-sided plot as a polygon set: corners A to D
 // from the bottom left counterclockwise, the four sides, the corner triangle
-// at the bottom-left corner, then the check diagonals that were taped.
+// at the bottom-left corner, then the check diagonals that were taped, then
+// every repeated reading of a side or a check diagonal as a length of its
+// own. A polygon set holds one reading of each piece of a corner triangle,
+// so repeats of those are left out (see RepeatsCornerTriangle).
 polygon::PolygonSet FourSidedSet(const geometry::Measurements& readings,
-                                 const CheckDiagonals& checks = {});
+                                 const CheckDiagonals& checks = {},
+                                 std::span<const accuracy::RepeatedReading> repeats = {});
+
+// Whether the repeat is of a piece of the corner triangle: the two partial
+// lengths or the cross piece.
+bool RepeatsCornerTriangle(const accuracy::RepeatedReading& repeat);
 
 } // namespace polygon_adjustment

@@ -1,7 +1,9 @@
 #include "polygon_window/outcome_text.h"
 
 #include "accuracy/estimate.h"
+#include "accuracy/official_area.h"
 #include "polygon/stiffness.h"
+#include "report/accuracy_report_text.h"
 #include "text/number_text.h"
 #include "text/round_to_decimals.h"
 #include "wording/list_in_words.h"
@@ -69,6 +71,8 @@ QString SetProblemText(const polygon::PolygonSet& set, const polygon::SetProblem
         return Tr("Eine Ecke hat zwei Eckdreiecke.");
     case Reason::SecondChoice:
         return Tr("Für einen Punkt ist die Seite zweimal gewählt.");
+    case Reason::AreaNotPositive:
+        return Tr("Die Fläche laut Grundbuch muss größer als 0 sein.");
     }
     return {};
 }
@@ -201,7 +205,19 @@ SolutionSentences SolutionSentencesOf(const polygon::PolygonSet& set,
                                  Tr("Die Messungen können sie nicht unterscheiden von %1.")
                                      .arg(wording::ListInWords(others));
     }
+    if (set.officialArea) {
+        const accuracy::Estimate area = AreaEstimate(solution);
+        sentences.officialArea =
+            report::AccuracyReportText(decimalSeparator)
+                .OfficialArea(accuracy::CompareOfficialArea(area, *set.officialArea), area)
+                .lines;
+    }
     return sentences;
+}
+
+accuracy::Estimate AreaEstimate(const polygon_adjustment::PolygonSolution& solution)
+{
+    return {solution.area.value, solution.area.standardUncertainty};
 }
 
 QStringList ResidualsHeader()
@@ -235,6 +251,8 @@ QString SolutionHtml(const polygon::PolygonSet& set,
     if (!sentences.suspect.isEmpty())
         html += QStringLiteral("<p style=\"color:#c80000\">%1</p>")
                     .arg(sentences.suspect.toHtmlEscaped());
+    for (const QString& line : sentences.officialArea)
+        html += QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped());
     const auto row = [](const QStringList& cells, const QString& cell) {
         QString tableRow = QStringLiteral("<tr>");
         for (qsizetype i = 0; i < cells.size(); ++i)

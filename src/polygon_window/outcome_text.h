@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accuracy/estimate.h"
 #include "polygon/polygon_set.h"
 #include "polygon_adjustment/polygon_solution.h"
 
@@ -21,16 +22,21 @@ QString ShapeText(const polygon::PolygonSet& set, const polygon_adjustment::Poly
 
 // The sentences about a solved set: the area with its uncertainty, its
 // 95 % range, the closure (or what no redundancy means), the suspect (empty
-// for none).
+// for none) and, where the set has one, the official area beside the
+// computed one in the accuracy report's words.
 struct SolutionSentences {
     QString area;
     QString range;
     QString closure;
     QString suspect;
+    QStringList officialArea;
 };
 SolutionSentences SolutionSentencesOf(const polygon::PolygonSet& set,
                                       const polygon_adjustment::PolygonSolution& solution,
                                       char decimalSeparator);
+
+// The computed area as the accuracy report compares it.
+accuracy::Estimate AreaEstimate(const polygon_adjustment::PolygonSolution& solution);
 
 // The residuals table: its header and a row per measurement.
 QStringList ResidualsHeader();

@@ -41,6 +41,25 @@ QString Tr(const char* text)
 
 } // namespace
 
+QString& CellOf(LengthRow& row, int column)
+{
+    return column == fromColumn ? row.from : column == toColumn ? row.to : row.metres;
+}
+
+QString& CellOf(CornerTriangleRow& row, int column)
+{
+    switch (column) {
+    case cornerColumn:
+        return row.corner;
+    case towardsPreviousColumn:
+        return row.towardsPrevious;
+    case towardsNextColumn:
+        return row.towardsNext;
+    default:
+        return row.crossPiece;
+    }
+}
+
 polygon::PolygonSet SetOf(const PolygonSheet& sheet, char decimalSeparator, QStringList& notes)
 {
     polygon::PolygonSet set;
@@ -91,6 +110,13 @@ polygon::PolygonSet SetOf(const PolygonSheet& sheet, char decimalSeparator, QStr
                                        read(row.towardsNext), read(row.crossPiece)});
     }
     set.chosenSides = sheet.chosenSides;
+    if (!sheet.officialArea.trimmed().isEmpty()) {
+        if (ReadsAsNumber(sheet.officialArea, decimalSeparator))
+            set.officialArea =
+                text::ParseNumber(sheet.officialArea.trimmed().toStdString(), decimalSeparator);
+        else
+            notes << Tr("Die Fläche laut Grundbuch ist keine Zahl.");
+    }
     return set;
 }
 
@@ -115,6 +141,8 @@ PolygonSheet SheetOf(const polygon::PolygonSet& set, char decimalSeparator)
                                          written(triangle.towardsNext),
                                          written(triangle.crossPiece)});
     sheet.chosenSides = set.chosenSides;
+    if (set.officialArea)
+        sheet.officialArea = written(*set.officialArea);
     return sheet;
 }
 

@@ -40,9 +40,24 @@ struct PolygonSheet {
     QStringList helperPoints;
     std::vector<CornerTriangleRow> cornerTriangles;
     std::vector<polygon::ChosenSide> chosenSides;
+    // The area from the land register in square metres, as typed.
+    QString officialArea;
 
     friend bool operator==(const PolygonSheet&, const PolygonSheet&) = default;
 };
+
+// The columns of the lengths and corner triangles' tables, each a member of
+// its row.
+enum LengthColumn { fromColumn = 0, toColumn = 1, metresColumn = 2, lengthColumns = 3 };
+enum CornerTriangleColumn {
+    cornerColumn = 0,
+    towardsPreviousColumn = 1,
+    towardsNextColumn = 2,
+    crossPieceColumn = 3,
+    cornerTriangleColumns = 4
+};
+QString& CellOf(LengthRow& row, int column);
+QString& CellOf(CornerTriangleRow& row, int column);
 
 // The set the sheet holds, with a note for each row left out; rows that
 // are wholly empty are left out silently.

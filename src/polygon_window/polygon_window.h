@@ -10,6 +10,7 @@
 #include <optional>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QTextBrowser;
@@ -24,9 +25,6 @@ class ExportCommand;
 namespace polygon_window {
 
 class PolygonPlanView;
-
-// Whether the name ends as a polygon file's does, in any letter case.
-bool IsPolygonFileName(const QString& name);
 
 // "Vieleck vermessen": one polygon set, typed in corner by corner and
 // length by length, keyboard first. Every edit solves the set again, draws
@@ -56,7 +54,7 @@ public:
     bool OpenFile(const QString& path);
     // Saves the set as a polygon file; why not is shown in the window.
     bool SaveFile(const QString& path);
-    // Where the window keeps the set while it is not saved.
+    // Where the window keeps the sheet as typed while the set is not saved.
     static QString RecoveryPath();
 
     controls::FileDialog& OpenDialog() { return *openDialog_; }
@@ -65,7 +63,6 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildLayout();
@@ -82,23 +79,25 @@ private:
     void AddHelperPoint();
     void RemoveHelperPoint();
     void FlipPoint(int point);
-    void FocusNextEmptyCell(QTableWidget* table);
     void OpenClicked();
     void SaveClicked();
     void ExportClicked();
     void PrintClicked();
-    void KeepRecoveryCopy(const polygon::PolygonSet& set);
+    void KeepRecoveryCopy();
     void OfferRecoveryCopy();
     void ShowFileMessage(const QString& message);
 
     PolygonSheet sheet_;
     std::optional<polygon_adjustment::PolygonOutcome> outcome_;
+    // The sheet from last time, while the window offers it.
+    std::optional<PolygonSheet> offered_;
     QUndoStack undoStack_;
     char decimalSeparator_ = '.';
     QTableWidget* corners_ = nullptr;
     QTableWidget* helperPoints_ = nullptr;
     QTableWidget* lengths_ = nullptr;
     QTableWidget* cornerTriangles_ = nullptr;
+    QLineEdit* officialArea_ = nullptr;
     PolygonPlanView* plan_ = nullptr;
     QLabel* shape_ = nullptr;
     QTextBrowser* results_ = nullptr;

@@ -3,8 +3,8 @@
 #include "painting/painter_canvas.h"
 #include "plan/label_font.h"
 #include "plan/text_metrics_cache.h"
-#include "polygon_window/corner_triangle_lines.h"
 #include "polygon_window/outcome_text.h"
+#include "polygon_window/plan_content.h"
 #include "print/page_printer.h"
 #include "print/print_module.h"
 #include "text/number_text.h"
@@ -25,40 +25,6 @@ QString Tr(const char* text)
 }
 
 constexpr int screenPixelsPerInch = 96;
-
-plan::PlotPlace PlaceOf(const polygon::Point& point)
-{
-    return {point.x, point.y};
-}
-
-// The plan as the window draws a solved set: sides solid with their length,
-// every other length dashed, the suspect in colour.
-plan::PolygonPlanContent PlanOf(const polygon::PolygonSet& set,
-                                const polygon_adjustment::PolygonSolution& solution,
-                                char decimalSeparator)
-{
-    plan::PolygonPlanContent content;
-    // Sized in points on the page.
-    content.labelFont = plan::LabelFont(screenPixelsPerInch, plan::black);
-    for (polygon::PointId point = 0; point < set.PointCount(); ++point)
-        content.points.push_back({PlaceOf(solution.positions[point]), set.Name(point)});
-    const polygon_adjustment::MeasurementSource* suspect =
-        solution.suspect ? &solution.measurements[solution.suspect->group.front()].source : nullptr;
-    for (std::size_t i = 0; i < set.lengths.size(); ++i) {
-        const polygon::Length& length = set.lengths[i];
-        const bool side = set.IsSide(length);
-        const polygon_adjustment::MeasurementSource source{
-            polygon_adjustment::MeasurementKind::Length, i};
-        content.lengths.push_back(
-            {PlaceOf(solution.positions[length.from]), PlaceOf(solution.positions[length.to]), side,
-             suspect != nullptr && *suspect == source,
-             side ? text::FormatGeneral(text::RoundToDecimals(length.metres, 2), decimalSeparator)
-                  : std::string()});
-    }
-    const std::vector<plan::PlanLength> triangles = CornerTriangleLines(set, solution.positions);
-    content.lengths.insert(content.lengths.end(), triangles.begin(), triangles.end());
-    return content;
-}
 
 std::vector<std::string> SummaryOf(const polygon::PolygonSet& set,
                                    const polygon_adjustment::PolygonSolution& solution,
@@ -121,7 +87,9 @@ plan::PolygonPrintout PrintoutOf(const polygon::PolygonSet& set,
     plan::PolygonPrintout printout;
     printout.heading = Tr("Vieleck mit %1 Ecken").arg(set.corners.size()).toStdString();
     printout.summary = SummaryOf(set, solution, decimalSeparator);
-    printout.plan = PlanOf(set, solution, decimalSeparator);
+    // Labels sized in points on the page, as the window sizes them on screen.
+    printout.plan = PlanAt(set, solution.positions, &solution, decimalSeparator,
+                           plan::LabelFont(screenPixelsPerInch, plan::black));
     printout.columns = Columns();
     printout.rows = TableOf(set, solution, decimalSeparator);
     return printout;

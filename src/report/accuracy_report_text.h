@@ -29,6 +29,11 @@ public:
     // What the report assumes about a tape and its readings, for the help.
     static QString ModelExplanation();
 
+    // The official area beside the computed one, and what a difference
+    // between them means; also for plots of more corners.
+    ReportSection OfficialArea(const accuracy::OfficialAreaComparison& official,
+                               const accuracy::Estimate& area) const;
+
 private:
     ReportSection Assumptions(const accuracy::TapeModel& tape) const;
     ReportSection Figures(const QString& heading, const accuracy::PropagatedFigures& figures) const;
@@ -45,8 +50,6 @@ private:
     QString Detection(const accuracy::Detectability& detectability) const;
     ReportSection Checks(const accuracy::AccuracyRequest& request,
                          const std::vector<accuracy::CheckOutcome>& checks) const;
-    ReportSection OfficialArea(const accuracy::OfficialAreaComparison& official,
-                               const accuracy::Estimate& area) const;
     QString EstimateLine(const QString& label, const accuracy::Estimate& estimate,
                          const QString& unit) const;
     static QString AdviceText(const accuracy::Advice& advice);

@@ -13,9 +13,12 @@
 #include "files/save_polygon_file.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -45,11 +48,18 @@ private slots:
     void everyEditIsUndoneAndRedone();
     void aClickOnAnOpenCornerFoldsItTheOtherWay();
     void aCalculationFileBecomesItsFourSidedSet();
+    void aCalculationFileBringsItsChecksAndRepeats();
     void aSavedSetOpensAgainAsItWas();
     void aDamagedFileIsNamedAndChangesNothing();
-    void anUnsavedSetIsOfferedAtTheNextStart();
+    void anUnsavedSheetIsOfferedAtTheNextStartAsTyped();
+    void anEditBeforeTheAnswerLeavesTheOfferAsItWas();
+    void aDeclinedOfferIsGone();
+    void aDamagedRecoveryCopyIsNotedAndIgnored_data();
+    void aDamagedRecoveryCopyIsNotedAndIgnored();
     void aPolygonFileFromOutsideOpensInThePolygonWindow();
     void aCornerTriangleAndAPegAreTypedLikeLengths();
+    void aSideNoOneMeasuredIsDrawnInThePlan();
+    void anOfficialAreaIsComparedWithTheComputedOne();
 
 private:
     PolygonWindow* openWindow() const;
@@ -59,6 +69,7 @@ private:
                   const QList<QStringList>& rows) const;
 
     std::unique_ptr<ModalBoxWatcher> boxes_;
+    std::unique_ptr<TemporaryFolder> stateFolder_;
 };
 
 namespace {
@@ -72,13 +83,41 @@ const QList<QStringList> lShapedGarden = {
     {"A", "C", "22,3607"}, {"A", "D", "14,1421"}, {"A", "E", "26,9258"},
 };
 
+// Where the plan view draws the point, found as a click finds it.
+QPoint DrawnAt(const polygon_window::PolygonPlanView& view, int point)
+{
+    for (int x = 0; x < view.width(); ++x)
+        for (int y = 0; y < view.height(); ++y)
+            if (plan::PointNear(view.Content(), view.width(), view.height(), x, y, 0) == point)
+                return {x, y};
+    return {-1, -1};
+}
+
+// Whether a pixel within `reach` of the place (in the view's units) is
+// drawn dark.
+bool DarkNear(const QImage& image, QPointF place, int reach)
+{
+    const double ratio = image.devicePixelRatio();
+    const QPoint centre = (place * ratio).toPoint();
+    const int pixels = static_cast<int>(std::ceil(reach * ratio));
+    for (int dx = -pixels; dx <= pixels; ++dx)
+        for (int dy = -pixels; dy <= pixels; ++dy) {
+            const QPoint at = centre + QPoint(dx, dy);
+            if (image.rect().contains(at) && image.pixelColor(at).lightness() < 128)
+                return true;
+        }
+    return false;
+}
+
 } // namespace
 
 void PolygonWindowTest::init()
 {
-    // The recovery copy goes to a folder of the tests' own, empty at start.
     QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(PolygonWindow::RecoveryPath());
+    // The recovery copy goes to a state folder of the test's own, empty at
+    // start.
+    stateFolder_ = std::make_unique<TemporaryFolder>();
+    qputenv("XDG_STATE_HOME", QByteArray::fromStdString(stateFolder_->Path("state")));
     form_ = ShowMainForm();
     boxes_ = std::make_unique<ModalBoxWatcher>();
 }
@@ -87,6 +126,7 @@ void PolygonWindowTest::cleanup()
 {
     boxes_.reset();
     form_.reset();
+    stateFolder_.reset();
 }
 
 PolygonWindow* PolygonWindowTest::openWindow() const
@@ -250,13 +290,7 @@ void PolygonWindowTest::aClickOnAnOpenCornerFoldsItTheOtherWay()
     QVERIFY2(plan.points[3].name == "D ?", plan.points[3].name.c_str());
     const QString before = QString::fromStdString(plan.heading);
 
-    const QPoint at = [&] {
-        for (int x = 0; x < planView->width(); ++x)
-            for (int y = 0; y < planView->height(); ++y)
-                if (plan::PointNear(plan, planView->width(), planView->height(), x, y, 0) == 3)
-                    return QPoint(x, y);
-        return QPoint(-1, -1);
-    }();
+    const QPoint at = DrawnAt(*planView, 3);
     QVERIFY(at.x() >= 0);
     QTest::mouseClick(planView, Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
@@ -279,6 +313,8 @@ void PolygonWindowTest::aCalculationFileBecomesItsFourSidedSet()
     const TemporaryFolder folder;
     files::CalculationSet calculation;
     calculation.lengths = {30.0, 25.0, 32.0, 28.0, 5.0, 5.0, 7.0};
+    calculation.supplement = files::Supplement{};
+    calculation.supplement->officialArea = 712.5;
     QVERIFY(files::SaveCalculationFile(folder.Path("garten.ber"), calculation));
     PolygonWindow* window = openWindow();
     QVERIFY(window->OpenFile(QString::fromStdString(folder.Path("garten.ber"))));
@@ -287,6 +323,7 @@ void PolygonWindowTest::aCalculationFileBecomesItsFourSidedSet()
     QCOMPARE(window->Sheet().corners, QStringList({"A", "B", "C", "D"}));
     QCOMPARE(set.lengths.size(), std::size_t(4));
     QCOMPARE(set.cornerTriangles.size(), std::size_t(1));
+    QCOMPARE(set.officialArea, std::optional<double>(712.5));
     // The main window's area before rounding: left and bottom at the corner
     // triangle's angle, top and right on the diagonal (Heron).
     const double cosine = (5.0 * 5.0 + 5.0 * 5.0 - 7.0 * 7.0) / (2.0 * 5.0 * 5.0);
@@ -301,6 +338,29 @@ void PolygonWindowTest::aCalculationFileBecomesItsFourSidedSet()
     QVERIFY2(QString::fromStdString(plan.heading).startsWith(expected),
              qPrintable(QString::fromStdString(plan.heading) + QStringLiteral(" / ") + expected));
     QVERIFY(window->UndoStack().canUndo());
+}
+
+void PolygonWindowTest::aCalculationFileBringsItsChecksAndRepeats()
+{
+    const TemporaryFolder folder;
+    files::CalculationSet calculation;
+    calculation.lengths = {30.0, 25.0, 32.0, 28.0, 5.0, 5.0, 7.0};
+    calculation.supplement = files::Supplement{};
+    calculation.supplement->checkTopLeftToBottomRight = 36.5;
+    calculation.supplement->repeats = {{geometry::Reading::Top, 32.01},
+                                       {geometry::Reading::PartLeft, 5.01}};
+    QVERIFY(files::SaveCalculationFile(folder.Path("garten.ber"), calculation));
+    PolygonWindow* window = openWindow();
+    QVERIFY(window->OpenFile(QString::fromStdString(folder.Path("garten.ber"))));
+
+    // A = bottom left, B = bottom right, C = top right, D = top left.
+    const std::vector<polygon::Length> expected{{0, 1, 28.0},  {1, 2, 25.0}, {2, 3, 32.0},
+                                                {3, 0, 30.0},  {3, 1, 36.5}, {2, 3, 32.01}};
+    QVERIFY(window->Set().lengths == expected);
+    // The repeated partial length has no place in a polygon set: the window
+    // says so rather than dropping it without a word.
+    const QString message = ChildOf<QLabel>(*window, "fileMessage")->text();
+    QVERIFY2(message.contains(QStringLiteral("Teilstücke")), qPrintable(message));
 }
 
 void PolygonWindowTest::aSavedSetOpensAgainAsItWas()
@@ -335,22 +395,118 @@ void PolygonWindowTest::aDamagedFileIsNamedAndChangesNothing()
              qPrintable(message));
 }
 
-void PolygonWindowTest::anUnsavedSetIsOfferedAtTheNextStart()
+// The main window closes without asking, and the window with it: what was
+// typed, also what does not read yet, comes back in a new window cell by
+// cell.
+void PolygonWindowTest::anUnsavedSheetIsOfferedAtTheNextStartAsTyped()
 {
     PolygonWindow* window = openWindow();
     QVERIFY(!ChildOf<QWidget>(*window, "recoveryOffer")->isVisible());
     addCornersUpTo(*window, 5);
+    typeLengths(*window, {{"A", "B", "12,3x"}, {"B", "Q", "7"}, {"C"}});
+    typeRows(*window, "cornerTrianglesTable", {{"A", "3", "4,"}});
+    ChildOf<QPushButton>(*window, "addHelperPointButton")->click();
+    QCoreApplication::processEvents();
+    const polygon_window::PolygonSheet typed = window->Sheet();
+    QCOMPARE(typed.lengths.size(), std::size_t(3));
+    QVERIFY(window->Set().lengths.empty());
     QVERIFY(QFile::exists(PolygonWindow::RecoveryPath()));
+    QVERIFY2(PolygonWindow::RecoveryPath().startsWith(
+                 QString::fromStdString(stateFolder_->Path("state/"))),
+             qPrintable(PolygonWindow::RecoveryPath()));
 
-    // The main window closes without asking, and the window with it.
     form_.reset();
     form_ = ShowMainForm();
     window = openWindow();
     QCOMPARE(window->Sheet().corners.size(), 3);
     QVERIFY(ChildOf<QWidget>(*window, "recoveryOffer")->isVisible());
     ChildOf<QPushButton>(*window, "restoreButton")->click();
-    QCOMPARE(window->Sheet().corners.size(), 5);
     QVERIFY(!ChildOf<QWidget>(*window, "recoveryOffer")->isVisible());
+    QCOMPARE(window->Sheet(), typed);
+    // The tables show the texts as they were typed.
+    auto* lengths = ChildOf<QTableWidget>(*window, "lengthsTable");
+    QCOMPARE(lengths->rowCount(), 4);
+    const QStringList expected[] = {{"A", "B", "12,3x"}, {"B", "Q", "7"}, {"C", "", ""}};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            QCOMPARE(lengths->item(row, column)->text(), expected[row][column]);
+    auto* triangles = ChildOf<QTableWidget>(*window, "cornerTrianglesTable");
+    QCOMPARE(triangles->item(0, 2)->text(), QStringLiteral("4,"));
+    QCOMPARE(triangles->item(0, 3)->text(), QString());
+    QCOMPARE(ChildOf<QTableWidget>(*window, "helperPointsTable")->item(0, 0)->text(),
+             QStringLiteral("P1"));
+    QCOMPARE(ChildOf<QTableWidget>(*window, "cornersTable")->rowCount(), 5);
+    // Taken back as one edit.
+    window->UndoStack().undo();
+    QCOMPARE(window->Sheet().corners.size(), 3);
+}
+
+void PolygonWindowTest::anEditBeforeTheAnswerLeavesTheOfferAsItWas()
+{
+    PolygonWindow* window = openWindow();
+    addCornersUpTo(*window, 6);
+    typeLengths(*window, {{"A", "B", "20"}});
+    const polygon_window::PolygonSheet typed = window->Sheet();
+    form_.reset();
+    form_ = ShowMainForm();
+    window = openWindow();
+    addCornersUpTo(*window, 4);
+    ChildOf<QPushButton>(*window, "restoreButton")->click();
+    QCOMPARE(window->Sheet(), typed);
+}
+
+void PolygonWindowTest::aDeclinedOfferIsGone()
+{
+    PolygonWindow* window = openWindow();
+    addCornersUpTo(*window, 4);
+    form_.reset();
+    form_ = ShowMainForm();
+    window = openWindow();
+    QVERIFY(ChildOf<QWidget>(*window, "recoveryOffer")->isVisible());
+    ChildOf<QPushButton>(*window, "discardButton")->click();
+    QVERIFY(!ChildOf<QWidget>(*window, "recoveryOffer")->isVisible());
+    QVERIFY(!QFile::exists(PolygonWindow::RecoveryPath()));
+    QCOMPARE(window->Sheet().corners.size(), 3);
+    form_.reset();
+    form_ = ShowMainForm();
+    QVERIFY(!ChildOf<QWidget>(*openWindow(), "recoveryOffer")->isVisible());
+}
+
+void PolygonWindowTest::aDamagedRecoveryCopyIsNotedAndIgnored_data()
+{
+    QTest::addColumn<QByteArray>("copy");
+    QTest::newRow("cut off") << QByteArray(
+        "{\"format\": \"parzello-polygon-sheet\", \"version\": 1, \"corners\": [\"A\", ");
+    QTest::newRow("a polygon file") << QByteArray(
+        "{\"format\": \"parzello-polygon\", \"version\": 1, \"corners\": [\"A\", \"B\", "
+        "\"C\"], \"lengths\": []}");
+    QTest::newRow("binary") << QByteArray("\x00\xff\x13\x37", 4);
+    QTest::newRow("empty") << QByteArray();
+}
+
+void PolygonWindowTest::aDamagedRecoveryCopyIsNotedAndIgnored()
+{
+    QFETCH(QByteArray, copy);
+    QVERIFY(QDir().mkpath(QFileInfo(PolygonWindow::RecoveryPath()).path()));
+    QFile file(PolygonWindow::RecoveryPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(copy);
+    file.close();
+
+    PolygonWindow* window = openWindow();
+    QVERIFY(!ChildOf<QWidget>(*window, "recoveryOffer")->isVisible());
+    const QString note = ChildOf<QLabel>(*window, "fileMessage")->text();
+    QVERIFY2(note.contains(QStringLiteral("Sicherungskopie")) &&
+                 note.contains(QStringLiteral("beschädigt")),
+             qPrintable(note));
+    QCOMPARE(window->Sheet().corners, QStringList({"A", "B", "C"}));
+    // Typing goes on, and the next edit keeps a sound copy.
+    addCornersUpTo(*window, 4);
+    form_.reset();
+    form_ = ShowMainForm();
+    window = openWindow();
+    ChildOf<QPushButton>(*window, "restoreButton")->click();
+    QCOMPARE(window->Sheet().corners.size(), 4);
 }
 
 // As `parzello FILE` and a drop on the main window hand it over: the
@@ -415,6 +571,79 @@ void PolygonWindowTest::aCornerTriangleAndAPegAreTypedLikeLengths()
     QCOMPARE(
         ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan")->Content().points.size(),
         std::size_t(4));
+}
+
+// B–C is not taped: the two sides from A and the corner triangle there fix
+// it. The plan draws it all the same, as part of the boundary.
+void PolygonWindowTest::aSideNoOneMeasuredIsDrawnInThePlan()
+{
+    PolygonWindow* window = openWindow();
+    typeLengths(*window, {{"A", "B", "40"}, {"C", "A", "30"}});
+    typeRows(*window, "cornerTrianglesTable", {{"A", "3", "4", "5"}});
+    auto* planView = ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan");
+    QVERIFY2(QString::fromStdString(planView->Content().heading)
+                 .startsWith(QStringLiteral("Fläche 600 m²")),
+             planView->Content().heading.c_str());
+    const QPointF b = DrawnAt(*planView, 1);
+    const QPointF c = DrawnAt(*planView, 2);
+    QVERIFY(b.x() >= 0 && c.x() >= 0);
+    const QImage image = planView->grab().toImage();
+    for (const double t : {0.3, 0.5, 0.7})
+        QVERIFY2(DarkNear(image, b + t * (c - b), 1), qPrintable(QString::number(t)));
+    // Between A and the cross piece nothing is drawn: the test tells a line
+    // from the background.
+    const QPointF a = DrawnAt(*planView, 0);
+    QVERIFY(!DarkNear(image, a + 0.5 * (b - a) + 0.3 * (c - b), 1));
+}
+
+// The L-shaped garden's 350 m² beside the land register's: the same area
+// agrees whatever the uncertainty, one larger by 650 m² never does. The
+// official area goes into the file and comes back with it.
+void PolygonWindowTest::anOfficialAreaIsComparedWithTheComputedOne()
+{
+    const TemporaryFolder folder;
+    PolygonWindow* window = openWindow();
+    addCornersUpTo(*window, 6);
+    typeLengths(*window, lShapedGarden);
+    auto* official = ChildOf<QLineEdit>(*window, "officialAreaEdit");
+    const auto typeOfficialArea = [&](const QString& text) {
+        official->setFocus();
+        official->clear();
+        QTest::keyClicks(official, text);
+        QTest::keyClick(official, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    const auto results = [&] { return ChildOf<QTextBrowser>(*window, "resultsText")->toPlainText(); };
+
+    typeOfficialArea(QStringLiteral("350"));
+    QCOMPARE(window->Set().officialArea, std::optional<double>(350.0));
+    QVERIFY2(results().contains(QStringLiteral("Laut Grundbuch 350 m², berechnet 350")) &&
+                 results().contains(QStringLiteral("innerhalb von ±")),
+             qPrintable(results()));
+    typeOfficialArea(QStringLiteral("1000,5"));
+    QVERIFY2(results().contains(QStringLiteral("Laut Grundbuch 1000,5 m²")) &&
+                 results().contains(QStringLiteral("außerhalb von ±")),
+             qPrintable(results()));
+    QVERIFY(results().contains(QStringLiteral("ein Unterschied allein beweist noch keinen "
+                                              "Messfehler")));
+
+    typeOfficialArea(QStringLiteral("10OO"));
+    QVERIFY(!window->Set().officialArea.has_value());
+    QVERIFY(!results().contains(QStringLiteral("Laut Grundbuch")));
+    QVERIFY2(ChildOf<QLabel>(*window, "shapeText")
+                 ->text()
+                 .contains(QStringLiteral("Die Fläche laut Grundbuch ist keine Zahl.")),
+             qPrintable(ChildOf<QLabel>(*window, "shapeText")->text()));
+    window->UndoStack().undo();
+    QCOMPARE(official->text(), QStringLiteral("1000,5"));
+
+    const QString path = QString::fromStdString(folder.Path("garten.parzello-vieleck"));
+    QVERIFY(window->SaveFile(path));
+    typeOfficialArea(QString());
+    QVERIFY(!window->Set().officialArea.has_value());
+    QVERIFY(window->OpenFile(path));
+    QCOMPARE(window->Set().officialArea, std::optional<double>(1000.5));
+    QCOMPARE(official->text(), QStringLiteral("1000,5"));
 }
 
 QTEST_MAIN(PolygonWindowTest)

@@ -5,6 +5,7 @@ German and English regional settings, text and JSON."""
 import json
 import math
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -294,13 +295,15 @@ class ReportCommandLine(unittest.TestCase):
                 self.assertEqual(done.stdout, "")
 
 
-    def polygon_file(self, lengths, name="dreieck.parzello-vieleck"):
+    def polygon_file(self, lengths, name="dreieck.parzello-vieleck", official_area=None):
         path = os.path.join(self.folder.name, name)
+        content = {"format": "parzello-polygon", "version": 1,
+                   "corners": ["A", "B", "C"],
+                   "lengths": [{"from": a, "to": b, "metres": m} for a, b, m in lengths]}
+        if official_area is not None:
+            content.update(version=2, officialArea=official_area)
         with open(path, "w", encoding="utf-8") as out:
-            json.dump({"format": "parzello-polygon", "version": 1,
-                       "corners": ["A", "B", "C"],
-                       "lengths": [{"from": a, "to": b, "metres": m} for a, b, m in lengths]},
-                      out)
+            json.dump(content, out)
         return path
 
     def test_a_polygon_file_gives_its_area_and_its_corners(self):
@@ -336,6 +339,62 @@ class ReportCommandLine(unittest.TestCase):
                 self.assertEqual(done.returncode, 2, done.stdout)
                 self.assertIn(option, done.stderr)
                 self.assertEqual(done.stdout, "")
+
+    # The official area's sentence, whatever the plot: the same words for a
+    # four-sided plot and a polygon.
+    OFFICIAL_AREA_SENTENCE = (r"Laut Grundbuch ([\d,]+) m², berechnet [\d,]+ m²: Unterschied "
+                              r"[+−-]?[\d,]+ m², (innerhalb|außerhalb) von ± [\d,]+ m² \(95 %\)\.")
+
+    def assert_official_area(self, report, official):
+        area = report["area"]
+        self.assertEqual(report["officialArea"]["official"], official)
+        self.assertAlmostEqual(report["officialArea"]["difference"], official - area["value"])
+        self.assertEqual(report["officialArea"]["withinRange"],
+                         abs(official - area["value"]) <= 2 * area["uncertainty"])
+
+    def test_a_polygon_file_keeps_an_official_area_and_the_option_replaces_it(self):
+        lengths = [("A", "B", 40.0), ("B", "C", 50.0), ("C", "A", 30.0)]
+        plot = self.polygon_file(lengths, official_area=601.0)
+        kept = self.run_parzello("--report", "--json", plot)
+        self.assertEqual(kept.returncode, 0, kept.stderr)
+        self.assert_official_area(json.loads(kept.stdout), 601.0)
+        for official, verdict in (("600", "innerhalb"), ("1000,5", "außerhalb")):
+            with self.subTest(official=official):
+                given = self.run_parzello("--report", "--json", plot, "--official-area", official)
+                self.assertEqual(given.returncode, 0, given.stderr)
+                self.assert_official_area(json.loads(given.stdout),
+                                          float(official.replace(",", ".")))
+                text = self.run_parzello("--report", plot, "--official-area", official)
+                self.assertEqual(text.returncode, 0, text.stderr)
+                sentence = re.search(self.OFFICIAL_AREA_SENTENCE, text.stdout)
+                self.assertIsNotNone(sentence, text.stdout)
+                self.assertEqual(sentence.group(1), official)
+                self.assertEqual(sentence.group(2), verdict)
+                self.assertIn("ein Unterschied allein beweist noch keinen Messfehler", text.stdout)
+        without = json.loads(self.run_parzello(
+            "--report", "--json", self.polygon_file(lengths, name="ohne.parzello-vieleck")).stdout)
+        self.assertNotIn("officialArea", without)
+
+    def test_a_four_sided_plot_says_its_official_area_in_the_same_words(self):
+        text = self.run_parzello("--report", self.file(), "--official-area", "401")
+        self.assertEqual(text.returncode, 0, text.stderr)
+        self.assertRegex(text.stdout, self.OFFICIAL_AREA_SENTENCE)
+
+    def test_an_official_area_of_0_or_no_number_is_a_mistake_with_a_polygon_file(self):
+        plot = self.polygon_file([("A", "B", 40.0), ("B", "C", 50.0), ("C", "A", 30.0)])
+        for value in ("0", "-5", "viel", "inf"):
+            with self.subTest(value=value):
+                done = self.run_parzello("--report", plot, "--official-area", value)
+                self.assertEqual(done.returncode, 2, done.stdout)
+                self.assertIn("--official-area", done.stderr)
+                self.assertEqual(done.stdout, "")
+
+    def test_a_polygon_file_with_an_official_area_of_0_is_refused(self):
+        plot = self.polygon_file([("A", "B", 40.0), ("B", "C", 50.0), ("C", "A", 30.0)],
+                                 official_area=0)
+        done = self.run_parzello("--report", "--json", plot)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn("/officialArea", done.stdout + done.stderr)
 
 
 if __name__ == "__main__":

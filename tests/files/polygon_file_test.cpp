@@ -36,6 +36,27 @@ TEST(PolygonFile, ReadsBackWhatItWrote)
     EXPECT_EQ(*content.set, set);
 }
 
+// A program that knows version 1 alone refuses any key it does not know:
+// only a file that keeps an official area is written as version 2.
+TEST(PolygonFile, KeepsAnOfficialAreaAsVersion2AndEveryOtherSetAsVersion1)
+{
+    const std::string without = PolygonFileText(Garden());
+    EXPECT_NE(without.find("\"version\": 1"), std::string::npos);
+    EXPECT_EQ(without.find("\"version\": 2"), std::string::npos);
+    EXPECT_EQ(without.find("officialArea"), std::string::npos);
+
+    polygon::PolygonSet set = Garden();
+    set.officialArea = 412.25;
+    const std::string with = PolygonFileText(set);
+    EXPECT_NE(with.find("\"version\": 2"), std::string::npos);
+    EXPECT_EQ(with.find("\"version\": 1"), std::string::npos);
+    EXPECT_NE(with.find("\"officialArea\": 412.25"), std::string::npos);
+    const PolygonFileContent content = ReadPolygonFile(with);
+    ASSERT_TRUE(content.set.has_value());
+    EXPECT_EQ(content.set->officialArea, std::optional<double>(412.25));
+    EXPECT_EQ(*content.set, set);
+}
+
 TEST(PolygonFile, IsSavedAndOpenedAgainWithNothingLeftBeside)
 {
     const TemporaryFolder folder;
@@ -118,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"OtherFormat", R"({"format": "geojson"})",
                 Error(PolygonFileProblem::NotAPolygonFile, "/format")},
         BadFile{"NewerVersion",
-                R"({"format": "parzello-polygon", "version": 2, "corners": [], "lengths": []})",
+                R"({"format": "parzello-polygon", "version": 3, "corners": [], "lengths": []})",
                 Error(PolygonFileProblem::NewerVersion, "/version")},
         BadFile{"VersionAsText",
                 R"({"format": "parzello-polygon", "version": "1", "corners": [], "lengths": []})",
@@ -171,7 +192,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"SideUpwards",
                 Triangle(R"([])", R"(, "chosenSides": [{"point": "C", "from": "A", "to": "B",
                     "side": "up"}])"),
-                Error(PolygonFileProblem::UnknownSide, "/chosenSides/0/side")}),
+                Error(PolygonFileProblem::UnknownSide, "/chosenSides/0/side")},
+        BadFile{"OfficialAreaAsText", Triangle(R"([])", R"(, "officialArea": "6 m²")"),
+                Error(PolygonFileProblem::WrongType, "/officialArea")},
+        BadFile{"OfficialAreaZero", Triangle(R"([])", R"(, "officialArea": 0)"),
+                Unsound("/officialArea", polygon::SetProblemReason::AreaNotPositive,
+                        polygon::SetPart::OfficialArea, 0)}),
     [](const testing::TestParamInfo<BadFile>& row) { return row.param.name; });
 
 TEST(PolygonFile, CutOffAnywhereIsRefused)

@@ -23,6 +23,7 @@ PolygonPlanContent SquareWithDiagonal(bool diagonalSuspect)
     PolygonPlanContent content;
     const PlotPlace a{0, 0}, b{10, 0}, c{10, 10}, d{0, 10};
     content.points = {{a, "A"}, {b, "B"}, {c, "C"}, {d, "D"}};
+    content.cornerCount = 4;
     content.lengths = {{a, b, true, false, "10"},
                        {b, c, true, false, "10"},
                        {c, d, true, false, "10"},
@@ -52,6 +53,48 @@ TEST(PolygonPlan, SidesAreSolidToScaleAndOtherLengthsDashed)
         EXPECT_LE(std::abs(line.to.X - line.from.X), dashLength);
     }
     EXPECT_GT(dashes, 10u);
+}
+
+std::size_t CountOf(const std::vector<RecordingCanvas::Line>& lines,
+                    const RecordingCanvas::Line& wanted)
+{
+    return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), wanted));
+}
+
+// The corners of the square as drawn into 260 × 260, y downwards.
+const TPoint aDrawn{30, 230}, bDrawn{230, 230}, cDrawn{230, 30}, dDrawn{30, 30};
+
+// A side no one measured, its length fixed by the others, is still part of
+// the boundary: drawn, once, without a label; each measured side once too.
+TEST(PolygonPlan, TheBoundaryIsWholeWhereASideIsNotMeasured)
+{
+    PolygonPlanContent content = SquareWithDiagonal(false);
+    content.lengths.erase(content.lengths.begin() + 2); // C–D
+    RecordingCanvas canvas(96, TenPerCharacter);
+    DrawPolygonPlan(canvas, content, 260, 260);
+    const auto& lines = canvas.Lines();
+    const RecordingCanvas::Line boundary[] = {
+        {aDrawn, bDrawn, black}, {bDrawn, cDrawn, black}, {cDrawn, dDrawn, black},
+        {dDrawn, aDrawn, black}};
+    for (const RecordingCanvas::Line& side : boundary)
+        EXPECT_EQ(CountOf(lines, side), 1u) << side.from.X << "," << side.from.Y;
+    const auto labels = std::count_if(canvas.Texts().begin(), canvas.Texts().end(),
+                                      [](const auto& text) { return text.text == "10"; });
+    EXPECT_EQ(labels, 3);
+}
+
+// A suspect side stands out in its colour over the boundary.
+TEST(PolygonPlan, ASuspectSideIsDrawnInItsColour)
+{
+    PolygonPlanContent content = SquareWithDiagonal(false);
+    content.lengths[1].suspect = true; // B–C
+    RecordingCanvas canvas(96, TenPerCharacter);
+    DrawPolygonPlan(canvas, content, 260, 260);
+    const auto& lines = canvas.Lines();
+    EXPECT_EQ(CountOf(lines, {bDrawn, cDrawn, suspectColor}), 1u);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const auto& line) { return line.color == suspectColor; }),
+              1);
 }
 
 TEST(PolygonPlan, TheSuspectIsInItsColourAndTheTextsAreAllThere)

@@ -20,6 +20,7 @@ PolygonSet SoundSet()
     set.lengths = {{0, 1, 20}, {1, 2, 20}, {2, 3, 20}, {3, 0, 20}, {0, 4, 14.1}, {0, 1, 20.01}};
     set.cornerTriangles = {{0, 5, 5, 7.07}};
     set.chosenSides = {{4, 0, 1, Side::Left}};
+    set.officialArea = 400.0;
     return set;
 }
 
@@ -128,6 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
                                s.chosenSides.push_back({4, 1, 2, Side::Right});
                            },
                            {{SetProblemReason::SecondChoice, SetPart::ChosenSides, 1}}},
+                    Damage{"OfficialAreaZero", [](PolygonSet& s) { s.officialArea = 0.0; },
+                           {{SetProblemReason::AreaNotPositive, SetPart::OfficialArea, 0}}},
+                    Damage{"OfficialAreaNegative", [](PolygonSet& s) { s.officialArea = -350.0; },
+                           {{SetProblemReason::AreaNotPositive, SetPart::OfficialArea, 0}}},
+                    Damage{"OfficialAreaNotANumber", [](PolygonSet& s) { s.officialArea = nan; },
+                           {{SetProblemReason::AreaNotPositive, SetPart::OfficialArea, 0}}},
+                    Damage{"OfficialAreaInfinite",
+                           [](PolygonSet& s) { s.officialArea = infinity; },
+                           {{SetProblemReason::AreaNotPositive, SetPart::OfficialArea, 0}}},
                     Damage{"SeveralAtOnce",
                            [](PolygonSet& s) {
                                s.corners[1].clear();

@@ -217,6 +217,39 @@ TEST(FourSidedSet, CheckDiagonalsCountInTheAdjustment)
     EXPECT_FALSE(outcome.solution->checkLength.has_value());
 }
 
+// Repeats of sides and check diagonals become lengths of their own between
+// the same corners; a repeat of a corner-triangle piece has no place in a
+// polygon set and is left out.
+TEST(FourSidedSet, RepeatsOfSidesAndDiagonalsAreLengthsOfTheirOwn)
+{
+    using accuracy::CheckDiagonal;
+    using geometry::Reading;
+    const geometry::Measurements m{20, 20, 20, 20, 10, 10, 14.14};
+    const std::vector<accuracy::RepeatedReading> repeats{
+        {Reading::Right, 20.02},
+        {Reading::CrossPiece, 14.15},
+        {CheckDiagonal::BottomLeftToTopRight, 28.27},
+        {Reading::Left, 19.99},
+    };
+    const PolygonSet set = FourSidedSet(m, {.bottomLeftToTopRight = 28.29}, repeats);
+
+    // A = bottom left, B = bottom right, C = top right, D = top left.
+    const std::vector<polygon::Length> expected{
+        {0, 1, 20}, {1, 2, 20}, {2, 3, 20}, {3, 0, 20},
+        {0, 2, 28.29}, {1, 2, 20.02}, {0, 2, 28.27}, {3, 0, 19.99},
+    };
+    EXPECT_EQ(set.lengths, expected);
+    ASSERT_EQ(set.cornerTriangles.size(), 1U);
+    EXPECT_EQ(set.cornerTriangles.front().crossPiece, 14.14);
+    EXPECT_TRUE(RepeatsCornerTriangle(repeats[1]));
+    EXPECT_FALSE(RepeatsCornerTriangle(repeats[0]));
+    EXPECT_FALSE(RepeatsCornerTriangle(repeats[2]));
+
+    const PolygonOutcome outcome = SolvePolygon(set, tape);
+    ASSERT_TRUE(outcome.solution.has_value());
+    EXPECT_EQ(outcome.solution->redundancy, 4);
+}
+
 struct Slip {
     std::string name;
     // Which of the lengths is misread, by 30 cm.
