@@ -35,10 +35,13 @@ public:
     // also with the four-sided rule, or only those whose triangles close.
     enum class Keep { BoundaryAndTopRight, Boundary, ClosedTriangles };
 
+    // `tieMisfit`: how far a point may miss its lengths to the points placed
+    // before it, metres.
     SideSearch(const TriangleConstruction& construction, std::size_t cornerCount,
-               std::size_t pointCount, Keep keep)
+               std::size_t pointCount, Keep keep, double tieMisfit)
         : construction_(construction), cornerCount_(cornerCount), positions_(pointCount),
-          present_(cornerCount, false), sides_(construction.Steps().size(), Side::Left), keep_(keep)
+          present_(cornerCount, false), sides_(construction.Steps().size(), Side::Left),
+          keep_(keep), tieMisfit_(tieMisfit)
     {
         MarkPlaced(construction.First());
         MarkPlaced(construction.Second());
@@ -99,7 +102,7 @@ private:
     bool MeetsTies(const Step& step) const
     {
         return keep_ == Keep::ClosedTriangles ||
-               TieMisfit(positions_[step.point], step.ties, positions_) <= foldedTie;
+               TieMisfit(positions_[step.point], step.ties, positions_) <= tieMisfit_;
     }
 
     bool FromStep(std::size_t index)
@@ -135,6 +138,7 @@ private:
     std::vector<bool> present_;
     std::vector<Side> sides_;
     Keep keep_;
+    double tieMisfit_;
     std::size_t tried_ = 0;
 };
 
@@ -150,11 +154,23 @@ std::vector<Side> SearchSides(const TriangleConstruction& construction, std::siz
                               std::size_t pointCount)
 {
     using Keep = SideSearch::Keep;
-    std::vector<Keep> tries{Keep::Boundary, Keep::ClosedTriangles};
+    struct Try {
+        Keep keep;
+        double tieMisfit;
+    };
+    // Lengths that agree within a tape's errors first: a fold across a thin
+    // triangle misses the ties after it by less than foldedTie for many
+    // steps, and turning back that far exhausts the search long before the
+    // fold is undone.
+    std::vector<Try> tries{{Keep::Boundary, mirrorSeparation},
+                           {Keep::Boundary, foldedTie},
+                           {Keep::ClosedTriangles, foldedTie}};
     if (FourCornersPlaced(construction, cornerCount))
-        tries.insert(tries.begin(), Keep::BoundaryAndTopRight);
-    for (const Keep keep : tries)
-        if (auto sides = SideSearch(construction, cornerCount, pointCount, keep).Run())
+        tries.insert(tries.begin(), {Keep::BoundaryAndTopRight, foldedTie});
+    for (const Try& attempt : tries)
+        if (auto sides =
+                SideSearch(construction, cornerCount, pointCount, attempt.keep, attempt.tieMisfit)
+                    .Run())
             return *sides;
     return construction.PlannedSides();
 }

@@ -10,10 +10,11 @@
 namespace polygon {
 
 // The sides of a construction's steps that keep the boundary through the
-// corners it places free of crossings and every point within foldedTie of
-// its lengths to the points placed before it, found by trying each step's preferred
-// side first and turning back where a side crosses (a depth-first search,
-// bounded: beyond searchBudget steps tried it gives up). A four-sided set
+// corners it places free of crossings and every point within
+// mirrorSeparation of its lengths to the points placed before it, or failing
+// that within foldedTie, found by trying each step's preferred side first
+// and turning back where a side crosses (a depth-first search, bounded:
+// beyond searchBudget steps tried it gives up). A four-sided set
 // also keeps its third corner across the line between the second and the
 // fourth from the first, as the main window places its top-right corner,
 // wherever the lengths allow that. Where nothing keeps the boundary free of

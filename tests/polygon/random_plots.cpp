@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <set>
 
 namespace polygon_test {
 
@@ -120,6 +121,25 @@ std::vector<Pair> EarDiagonals(const std::vector<polygon::Point>& corners)
         }
     }
     return diagonals;
+}
+
+std::vector<Pair> SidesEarsAndTiesOn(const std::vector<polygon::Point>& corners, std::size_t count)
+{
+    const std::size_t n = corners.size();
+    std::set<Pair> measured;
+    std::vector<Pair> pairs;
+    const auto measure = [&](std::size_t a, std::size_t b) {
+        if (pairs.size() < count && measured.insert(std::minmax(a, b)).second)
+            pairs.emplace_back(a, b);
+    };
+    for (std::size_t i = 0; i < n; ++i)
+        measure(i, (i + 1) % n);
+    for (const Pair& diagonal : EarDiagonals(corners))
+        measure(diagonal.first, diagonal.second);
+    for (const std::size_t on : {2, 3})
+        for (std::size_t i = 0; i < n; ++i)
+            measure(i, (i + on) % n);
+    return pairs;
 }
 
 polygon::PolygonSet ExactSet(const std::vector<polygon::Point>& points, std::size_t corners,

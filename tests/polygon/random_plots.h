@@ -29,6 +29,11 @@ std::vector<polygon::Point> RandomSimplePolygon(std::size_t corners, std::uint64
 // cut off ear by ear.
 std::vector<Pair> EarDiagonals(const std::vector<polygon::Point>& corners);
 
+// Up to `count` pairs, each once: the sides, the ear diagonals, then every
+// corner tied to the one two on, then to the one three on. Along a wavy
+// edge the ties two on close thin triangles.
+std::vector<Pair> SidesEarsAndTiesOn(const std::vector<polygon::Point>& corners, std::size_t count);
+
 // The set with the given corners (and helper points after them) in which
 // every pair listed is measured once, exactly.
 polygon::PolygonSet ExactSet(const std::vector<polygon::Point>& points, std::size_t corners,

@@ -116,6 +116,60 @@ INSTANTIATE_TEST_SUITE_P(SeededSimplePolygons, ReconstructionFromExactLengths,
                              return row.param.name;
                          });
 
+struct ThinTriangles {
+    std::string name;
+    std::uint64_t seed;
+    double size;
+};
+
+void PrintTo(const ThinTriangles& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+// Two hundred corners taped along the sides, the ear diagonals and to the
+// corner two on, 600 lengths: the ties two on close triangles so thin along
+// the wavy edge that one built on its wrong side misses the ties after it by
+// less than a fold does for some thirty steps, until a triangle whose three
+// lengths close with a millimetre to spare cannot be built.
+class ReconstructionAcrossThinTriangles : public testing::TestWithParam<ThinTriangles> {};
+
+TEST_P(ReconstructionAcrossThinTriangles, GivesThePolygonBackWithTheOriginalsSides)
+{
+    const ThinTriangles& row = GetParam();
+    const std::size_t n = 200;
+    const std::vector<Point> points = polygon_test::RandomSimplePolygon(n, row.seed, row.size);
+    const std::vector<Pair> pairs = polygon_test::SidesEarsAndTiesOn(points, 600);
+    ASSERT_EQ(pairs.size(), 600u);
+    const PolygonSet exact = polygon_test::ExactSet(points, n, pairs);
+
+    const PolygonOutcome asTyped = SolvePolygon(exact, tape);
+    ASSERT_TRUE(asTyped.start.has_value());
+    EXPECT_FALSE(asTyped.start->problem.has_value());
+    EXPECT_TRUE(asTyped.solution.has_value());
+
+    const PolygonOutcome outcome =
+        SolvePolygon(polygon_test::WithTheOriginalsSides(exact, points), tape);
+    ASSERT_TRUE(outcome.solution.has_value());
+    const PolygonSolution& solution = *outcome.solution;
+    EXPECT_EQ(solution.redundancy, 600 - (2 * static_cast<int>(n) - 3));
+    const std::vector<Point> expected = InLocalSystem(points);
+    ASSERT_EQ(solution.positions.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(solution.positions[i].x, expected[i].x, 1e-9 * row.size) << "point " << i;
+        EXPECT_NEAR(solution.positions[i].y, expected[i].y, 1e-9 * row.size) << "point " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SeededSimplePolygons, ReconstructionAcrossThinTriangles,
+                         testing::Values(ThinTriangles{"Seed2017Size60", 2017, 60.0},
+                                         ThinTriangles{"Seed2017Size80", 2017, 80.0},
+                                         ThinTriangles{"Seed2024Size60", 2024, 60.0},
+                                         ThinTriangles{"Seed2024Size80", 2024, 80.0}),
+                         [](const testing::TestParamInfo<ThinTriangles>& row) {
+                             return row.param.name;
+                         });
+
 struct FourSided {
     std::string name;
     geometry::Measurements readings;
