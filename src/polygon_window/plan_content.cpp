@@ -60,8 +60,9 @@ plan::PolygonPlanContent PlanContentOf(const polygon::PolygonSet& set,
     if (places) {
         content = PlanAt(set, *places, solution, decimalSeparator, std::move(labelFont));
         if (start)
+            // The marks of corner triangles have choices too, but no name.
             for (const polygon::MirrorChoice& choice : start->choices)
-                if (choice.kind == polygon::ChoiceKind::Open)
+                if (choice.kind == polygon::ChoiceKind::Open && choice.point < content.points.size())
                     content.points[choice.point].name += " ?";
     } else {
         content.labelFont = std::move(labelFont);

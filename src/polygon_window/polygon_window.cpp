@@ -52,7 +52,12 @@ PolygonWindow::PolygonWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     OfferRecoveryCopy();
 }
 
-PolygonWindow::~PolygonWindow() = default;
+PolygonWindow::~PolygonWindow()
+{
+    // The field with the focus says its editing is finished when it goes,
+    // and the window's children go after the window's own sheet is gone.
+    officialArea_->disconnect(this);
+}
 
 void PolygonWindow::BuildLayout()
 {

@@ -285,7 +285,7 @@ TEST(FourSidedSet, RepeatsOfSidesAndDiagonalsAreLengthsOfTheirOwn)
         {CheckDiagonal::BottomLeftToTopRight, 28.27},
         {Reading::Left, 19.99},
     };
-    const PolygonSet set = FourSidedSet(m, {.bottomLeftToTopRight = 28.29}, repeats);
+    const PolygonSet set = FourSidedSet(m, {.topLeftToBottomRight = std::nullopt, .bottomLeftToTopRight = 28.29}, repeats);
 
     // A = bottom left, B = bottom right, C = top right, D = top left.
     const std::vector<polygon::Length> expected{
