@@ -71,12 +71,16 @@ find_titled() {
   [ -n "$found" ]
 }
 
-# Sends keys to a window after giving it the keyboard; there is no window
-# manager to do that.
+# Gives a window the keyboard; there is no window manager to do that. X
+# refuses the focus to a window that was found as it was mapped but is not
+# viewable yet, and xdotool then ends with an X error.
+take_keyboard() { xdotool windowfocus --sync "$1" 2>/dev/null; }
+
+# Sends keys to a window after giving it the keyboard.
 keys_to() {
   local window=$1
   shift
-  xdotool windowfocus --sync "$window"
+  wait_until "window $window takes the keyboard" take_keyboard "$window"
   xdotool "$@"
 }
 
