@@ -3,6 +3,7 @@
 // adjustment with its tests and the suspect, how firmly it is held), beside
 // one sparse factorization and solve of the same normal equations.
 #include "benchmark_rings.h"
+#include "numbered_corners.h"
 #include "polygon_adjustment/check_length.h"
 #include "polygon_adjustment/polygon_network.h"
 #include "polygon_adjustment/solve_polygon.h"
@@ -29,8 +30,7 @@ polygon::PolygonSet RingSet(const BenchmarkRing& size)
     const int tiesFromA = (corners - 2) / 4;
     const RingPlot ring = MakeBenchmarkRing(size, size.lengths - tiesFromA);
     polygon::PolygonSet set;
-    for (int i = 0; i < corners; ++i)
-        set.corners.push_back("E" + std::to_string(i + 1));
+    set.corners = NumberedCorners(static_cast<std::size_t>(corners));
     for (const adjustment::DistanceObservation& observation : ring.network.Observations())
         set.lengths.push_back(
             {observation.first.index, observation.second.index, observation.observed});
@@ -80,8 +80,7 @@ polygon::PolygonSet StripWithoutRedundancy(const BenchmarkRing& size)
     const RingPlot ring = MakeBenchmarkRing(size, 2 * size.corners);
     const auto corners = static_cast<std::size_t>(size.corners);
     polygon::PolygonSet set;
-    for (std::size_t i = 0; i < corners; ++i)
-        set.corners.push_back("E" + std::to_string(i + 1));
+    set.corners = NumberedCorners(corners);
     for (const adjustment::DistanceObservation& observation : ring.network.Observations())
         if (observation.first.index < observation.second.index)
             set.lengths.push_back(

@@ -1,6 +1,7 @@
 // A plot of 200 corners taped with about 600 lengths, as the polygon window
 // works it out while the user types: whether the lengths fix it, the start
 // values, and how firmly they hold it.
+#include "numbered_corners.h"
 #include "polygon/rigidity.h"
 #include "polygon/start_values.h"
 #include "polygon/stiffness.h"
@@ -9,7 +10,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <string>
 #include <vector>
 
 namespace {
@@ -28,8 +28,7 @@ polygon::PolygonSet LargePlot()
         corners.push_back({60.0 * wave * std::cos(angle), 40.0 * wave * std::sin(angle)});
     }
     polygon::PolygonSet set;
-    for (std::size_t i = 0; i < cornerCount; ++i)
-        set.corners.push_back("E" + std::to_string(i + 1));
+    set.corners = NumberedCorners(cornerCount);
     const auto measure = [&](std::size_t a, std::size_t b) {
         set.lengths.push_back(
             {a, b, std::hypot(corners[a].x - corners[b].x, corners[a].y - corners[b].y)});
