@@ -7,6 +7,7 @@
 #include "plan/label_font.h"
 #include "polygon/set_problem.h"
 #include "polygon_adjustment/solve_polygon.h"
+#include "polygon_window/delete_clears_cells.h"
 #include "polygon_window/export_solved_set.h"
 #include "polygon_window/next_empty_cell_on_enter.h"
 #include "polygon_window/outcome_text.h"
@@ -84,13 +85,22 @@ void PolygonWindow::BuildLayout()
     cornerTriangles_->setHorizontalHeaderLabels(
         {tr("Ecke"), tr("Teilstück zurück (m)"), tr("Teilstück vor (m)"), tr("Querstück (m)")});
     cornerTriangles_->horizontalHeader()->setStretchLastSection(true);
+    // Wide enough for the headers' words: the table scrolls sideways where
+    // the window is narrow, rather than cutting them off.
+    cornerTriangles_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     new NextEmptyCellOnEnter(*cornerTriangles_);
+    new DeleteClearsCells(*cornerTriangles_, [this](const std::vector<TableCell>& cells) {
+        Edit(WithCornerTriangleCellsCleared(sheet_, cells));
+    });
 
     lengths_ = new QTableWidget(0, 3, this);
     lengths_->setObjectName(QStringLiteral("lengthsTable"));
     lengths_->setHorizontalHeaderLabels({tr("Von"), tr("Nach"), tr("Länge (m)")});
     lengths_->horizontalHeader()->setStretchLastSection(true);
     new NextEmptyCellOnEnter(*lengths_);
+    new DeleteClearsCells(*lengths_, [this](const std::vector<TableCell>& cells) {
+        Edit(WithLengthCellsCleared(sheet_, cells));
+    });
 
     officialArea_ = new QLineEdit(this);
     officialArea_->setObjectName(QStringLiteral("officialAreaEdit"));

@@ -1,6 +1,7 @@
 #include "polygon_window/sheet_edits.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace polygon_window {
 
@@ -37,6 +38,21 @@ void TakeCell(std::vector<Row>& rows, int row, int column, const QString& typed)
     CellOf(rows[static_cast<std::size_t>(row)], column) = typed;
 }
 
+template <typename Row>
+void ClearCells(std::vector<Row>& rows, const std::vector<TableCell>& cells)
+{
+    std::vector<bool> touched(rows.size(), false);
+    for (const TableCell& cell : cells) {
+        if (cell.row < 0 || cell.row >= static_cast<int>(rows.size()))
+            continue;
+        CellOf(rows[static_cast<std::size_t>(cell.row)], cell.column).clear();
+        touched[static_cast<std::size_t>(cell.row)] = true;
+    }
+    for (std::size_t row = rows.size(); row-- > 0;)
+        if (touched[row] && rows[row] == Row{})
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(row));
+}
+
 } // namespace
 
 PolygonSheet WithCornerNamed(PolygonSheet sheet, int row, const QString& typed)
@@ -59,6 +75,19 @@ PolygonSheet WithCornerTriangleCell(PolygonSheet sheet, int row, int column,
                                     const QString& typed)
 {
     TakeCell(sheet.cornerTriangles, row, column, typed);
+    return sheet;
+}
+
+PolygonSheet WithLengthCellsCleared(PolygonSheet sheet, const std::vector<TableCell>& cells)
+{
+    ClearCells(sheet.lengths, cells);
+    return sheet;
+}
+
+PolygonSheet WithCornerTriangleCellsCleared(PolygonSheet sheet,
+                                            const std::vector<TableCell>& cells)
+{
+    ClearCells(sheet.cornerTriangles, cells);
     return sheet;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace polygon_window {
 
 // The edits the window's tables and buttons make, each giving the sheet
@@ -21,6 +23,19 @@ PolygonSheet WithHelperPointNamed(PolygonSheet sheet, int row, const QString& ty
 PolygonSheet WithLengthCell(PolygonSheet sheet, int row, int column, const QString& typed);
 PolygonSheet WithCornerTriangleCell(PolygonSheet sheet, int row, int column,
                                     const QString& typed);
+
+// A cell of one of the window's tables.
+struct TableCell {
+    int row = 0;
+    int column = 0;
+};
+
+// The cells emptied, and every row they leave wholly empty taken out, so
+// that clearing a whole row removes it; cells of the empty row at the end
+// of the table are no edit.
+PolygonSheet WithLengthCellsCleared(PolygonSheet sheet, const std::vector<TableCell>& cells);
+PolygonSheet WithCornerTriangleCellsCleared(PolygonSheet sheet,
+                                            const std::vector<TableCell>& cells);
 
 // A corner with the next free name after the corner at `selectedRow` (at
 // the end for -1), up to the most corners a set may have.

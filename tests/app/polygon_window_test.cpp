@@ -46,6 +46,7 @@ private slots:
     void lShapedGardenTypedFromFieldNotesGivesItsArea();
     void aMissingLengthIsNamedInWords();
     void everyEditIsUndoneAndRedone();
+    void deleteEmptiesTheChosenCellsAndAWholeRowGoes();
     void aClickOnAnOpenCornerFoldsItTheOtherWay();
     void aCalculationFileBecomesItsFourSidedSet();
     void aCalculationFileBringsItsChecksAndRepeats();
@@ -272,6 +273,37 @@ void PolygonWindowTest::everyEditIsUndoneAndRedone()
         QTest::keySequence(window, QKeySequence::Redo);
     QCOMPARE(window->Sheet(), typed);
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("12,5"));
+}
+
+void PolygonWindowTest::deleteEmptiesTheChosenCellsAndAWholeRowGoes()
+{
+    PolygonWindow* window = openWindow();
+    addCornersUpTo(*window, 4);
+    typeLengths(*window, {{"A", "B", "12,5"}, {"B", "D", "99"}, {"C", "D", "7"}});
+    auto* table = ChildOf<QTableWidget>(*window, "lengthsTable");
+    const polygon_window::PolygonSheet typed = window->Sheet();
+
+    // One cell: the row stays, waiting for its length.
+    table->setCurrentCell(0, 2);
+    QTest::keyClick(table, Qt::Key_Delete);
+    QCOMPARE(window->Sheet().lengths.size(), std::size_t(3));
+    QVERIFY(window->Sheet().lengths[0].metres.isEmpty());
+    QCOMPARE(window->Sheet().lengths[0].from, QStringLiteral("A"));
+
+    // The whole row typed by mistake: it goes, the rows after it move up.
+    table->setCurrentCell(1, 0);
+    table->selectRow(1);
+    QTest::keyClick(table, Qt::Key_Backspace);
+    QCOMPARE(window->Sheet().lengths.size(), std::size_t(2));
+    QCOMPARE(window->Sheet().lengths[1].to, QStringLiteral("D"));
+    QCOMPARE(window->Sheet().lengths[1].metres, QStringLiteral("7"));
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(table->item(1, 2)->text(), QStringLiteral("7"));
+
+    // Each Delete is one edit.
+    QTest::keySequence(window, QKeySequence::Undo);
+    QTest::keySequence(window, QKeySequence::Undo);
+    QCOMPARE(window->Sheet(), typed);
 }
 
 void PolygonWindowTest::aClickOnAnOpenCornerFoldsItTheOtherWay()
