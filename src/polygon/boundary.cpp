@@ -1,6 +1,7 @@
 #include "polygon/boundary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -13,11 +14,17 @@ int Sign(double value)
     return (value > 0.0) - (value < 0.0);
 }
 
-// Whether p, known to lie on the line through a and b, lies between them.
-bool Within(const Point& a, const Point& b, const Point& p)
+// Whether p lies within touchingDistance of the side a–b.
+bool Touches(const Point& p, const Point& a, const Point& b)
 {
-    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
-           p.y <= std::max(a.y, b.y);
+    const Point side{b.x - a.x, b.y - a.y};
+    const Point toP{p.x - a.x, p.y - a.y};
+    const double squaredLength = side.x * side.x + side.y * side.y;
+    const double along =
+        squaredLength > 0.0
+            ? std::clamp((toP.x * side.x + toP.y * side.y) / squaredLength, 0.0, 1.0)
+            : 0.0;
+    return std::hypot(toP.x - along * side.x, toP.y - along * side.y) < touchingDistance;
 }
 
 } // namespace
@@ -48,15 +55,19 @@ bool SidesMeet(const Point& a, const Point& b, const Point& c, const Point& d)
     const int cdb = Sign(Turn(c, d, b));
     if (abc * abd < 0 && cda * cdb < 0)
         return true;
-    return (abc == 0 && Within(a, b, c)) || (abd == 0 && Within(a, b, d)) ||
-           (cda == 0 && Within(c, d, a)) || (cdb == 0 && Within(c, d, b));
+    return Touches(c, a, b) || Touches(d, a, b) || Touches(a, c, d) || Touches(b, c, d);
 }
 
 bool SidesFoldBack(const Point& shared, const Point& a, const Point& b)
 {
     const Point toA{a.x - shared.x, a.y - shared.y};
     const Point toB{b.x - shared.x, b.y - shared.y};
-    return toA.x * toB.y - toA.y * toB.x == 0.0 && toA.x * toB.x + toA.y * toB.y > 0.0;
+    // Sides that leave the corner apart never lie on each other, however
+    // close their ends come to it.
+    if (toA.x * toB.x + toA.y * toB.y <= 0.0)
+        return false;
+    return std::hypot(toA.x, toA.y) <= std::hypot(toB.x, toB.y) ? Touches(a, shared, b)
+                                                                 : Touches(b, shared, a);
 }
 
 bool KnownSidesAreSimple(std::span<const Point> corners, const std::vector<bool>& known)
@@ -80,7 +91,8 @@ bool KnownSidesAreSimple(std::span<const Point> corners, const std::vector<bool>
         const std::size_t s = sides[i];
         const Point& a = corners[s];
         const Point& b = corners[(s + 1) % n];
-        for (std::size_t j = i + 1; j < sides.size() && left(sides[j]) <= right(s); ++j) {
+        for (std::size_t j = i + 1;
+             j < sides.size() && left(sides[j]) <= right(s) + touchingDistance; ++j) {
             const std::size_t t = sides[j];
             const Point& c = corners[t];
             const Point& d = corners[(t + 1) % n];

@@ -20,12 +20,14 @@ bool TopRightBeyondDiagonal(std::span<const Point> corners)
 
 // Whether two sides without a shared corner meet, their boxes compared
 // first: on a long boundary, that skips almost every side, and sides that
-// meet lie in both boxes.
+// meet lie in both boxes, widened by the distance at which sides touch.
 bool SidesApartMeet(const Point& a, const Point& b, const Point& c, const Point& d)
 {
-    const bool boxesOverlap =
-        std::max(c.x, d.x) >= std::min(a.x, b.x) && std::max(a.x, b.x) >= std::min(c.x, d.x) &&
-        std::max(c.y, d.y) >= std::min(a.y, b.y) && std::max(a.y, b.y) >= std::min(c.y, d.y);
+    const double reach = touchingDistance;
+    const bool boxesOverlap = std::max(c.x, d.x) + reach >= std::min(a.x, b.x) &&
+                              std::max(a.x, b.x) + reach >= std::min(c.x, d.x) &&
+                              std::max(c.y, d.y) + reach >= std::min(a.y, b.y) &&
+                              std::max(a.y, b.y) + reach >= std::min(c.y, d.y);
     return boxesOverlap && SidesMeet(a, b, c, d);
 }
 

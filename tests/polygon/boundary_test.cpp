@@ -48,6 +48,20 @@ INSTANTIATE_TEST_SUITE_P(
         // A corner touches a side that is not its neighbour.
         Outline{"CornerTouchingASide", {{0, 0}, {10, 0}, {10, 10}, {5, 0}, {0, 10}}, false, 50},
         Outline{"FlatTriangle", {{0, 0}, {5, 0}, {10, 0}}, false, 0},
+        // Within a centimetre counts as touching: a mirrored corner lands on
+        // another only to within rounding.
+        Outline{"CornerAlmostOnASide", {{0, 0}, {10, 0}, {10, 10}, {5, 0.006}, {0, 10}}, false,
+                50 + 0.006 * 5},
+        Outline{"CornerFiveCentimetresFromASide",
+                {{0, 0}, {10, 0}, {10, 10}, {5, 0.05}, {0, 10}},
+                true,
+                50 + 0.05 * 5},
+        // The garden's inner corner folded out onto the corner before it:
+        // D–E runs back along C–D, off by rounding only.
+        Outline{"SideAlmostFoldedBack",
+                {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {20, 10.000000001}, {0, 20}},
+                false,
+                300 + 0.000000001 * 5},
         // Far from the origin, as coordinates of a survey would be.
         Outline{
             "FarAway",

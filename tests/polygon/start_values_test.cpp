@@ -186,6 +186,24 @@ TEST(StartValues, InnerCornerOfAnLShapeThatCanFoldOutIsAnOpenChoice)
     EXPECT_NEAR(Distance(after[1], after[3]), std::hypot(10.0, 10.0), 1e-9);
 }
 
+// The same garden tied from A (A–C, A–D, A–E): folded across A–D, the
+// corner E lands exactly on C, where the boundary would run back along
+// C–D. That is no way the plot can lie, so E has no choice to offer; a
+// click could only make the boundary cross.
+TEST(StartValues, ACornerThatWouldFoldOntoAnotherIsNoOpenChoice)
+{
+    const std::vector<Point> points{{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
+    const StartValues values = FindStartValues(ExactSet(
+        points, 6, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {0, 2}, {0, 3}, {0, 4}}));
+    ASSERT_TRUE(values.shape.has_value());
+    const MirrorChoice* e = ChoiceOf(*values.shape, 4);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->kind, ChoiceKind::OnlyWithoutCrossing);
+    const std::vector<Point> corners(values.shape->positions.begin(),
+                                     values.shape->positions.begin() + 6);
+    EXPECT_NEAR(ShoelaceArea(corners), 300.0, 1e-9);
+}
+
 // The four-sided plot as the main window has it: A bottom left (with the
 // corner triangle), B bottom right, C top right, D top left.
 struct FourSided {
