@@ -1,5 +1,7 @@
 #include "files/polygon_file.h"
 
+#include "files/iso_date.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -163,7 +165,7 @@ polygon::PolygonSet SetOf(const Json& document)
         Refuse(PolygonFileProblem::NotAPolygonFile, "/format");
     const Entry file(document, "",
                      {"format", "version", "corners", "helperPoints", "lengths", "cornerTriangles",
-                      "chosenSides", "officialArea"});
+                      "chosenSides", "officialArea", "place", "measuredOn"});
     const Json& version = file.Required("version");
     if (!version.is_number_integer() || version.get<std::int64_t>() < 1 ||
         version.get<std::int64_t>() > polygonFormatVersion)
@@ -180,6 +182,16 @@ polygon::PolygonSet SetOf(const Json& document)
 
     if (file.Optional("officialArea") != nullptr)
         set.officialArea = file.Metres("officialArea");
+    if (file.Optional("place") != nullptr) {
+        set.place = file.Text("place");
+        if (set.place.size() > maxPlaceBytes)
+            Refuse(PolygonFileProblem::TextTooLong, "/place");
+    }
+    if (file.Optional("measuredOn") != nullptr) {
+        set.measuredOn = file.Text("measuredOn");
+        if (!set.measuredOn.empty() && !IsIsoDate(set.measuredOn))
+            Refuse(PolygonFileProblem::NotADate, "/measuredOn");
+    }
 
     const PointNames names(set);
     for (std::size_t i = 0; i < lengths.size(); ++i) {
@@ -259,8 +271,9 @@ std::string PolygonFileText(const polygon::PolygonSet& set)
                          {"from", set.Name(side.from)},
                          {"to", set.Name(side.to)},
                          {"side", side.side == polygon::Side::Left ? "left" : "right"}});
+    const bool beyondVersion1 = set.officialArea || !set.place.empty() || !set.measuredOn.empty();
     Json document = {{"format", polygonFormatName},
-                     {"version", set.officialArea ? polygonFormatVersion : 1},
+                     {"version", beyondVersion1 ? polygonFormatVersion : 1},
                      {"corners", set.corners},
                      {"helperPoints", set.helperPoints},
                      {"lengths", lengths},
@@ -268,6 +281,10 @@ std::string PolygonFileText(const polygon::PolygonSet& set)
                      {"chosenSides", sides}};
     if (set.officialArea)
         document["officialArea"] = *set.officialArea;
+    if (!set.place.empty())
+        document["place"] = set.place;
+    if (!set.measuredOn.empty())
+        document["measuredOn"] = set.measuredOn;
     return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

@@ -15,8 +15,9 @@ namespace files {
 inline constexpr std::string_view polygonFormatName = "parzello-polygon";
 // The newest version, which this program reads with every one before it.
 // A file is written with the oldest version that holds it: 2 only where it
-// keeps an official area, so that other files stay readable by programs
-// that know version 1 alone (they refuse a key they do not know).
+// keeps an official area, a place or a date of measurement, so that other
+// files stay readable by programs that know version 1 alone (they refuse a
+// key they do not know).
 inline constexpr int polygonFormatVersion = 2;
 // How the name of a polygon file ends; the desktop's file type matches it
 // in any letter case.
@@ -25,6 +26,10 @@ bool IsPolygonFileName(std::string_view name);
 
 // Far above a set at every limit of polygon_set.h written out.
 inline constexpr std::size_t maxPolygonFileBytes = 4 * 1024 * 1024;
+// More than the export dialog's field for it takes (32767 characters, at
+// most three bytes each in UTF-8).
+inline constexpr std::size_t maxPlaceBytes = 32767 * 3;
+
 // The deepest nesting the format has is 3 (the file, a list, an entry).
 inline constexpr std::size_t maxPolygonFileDepth = 3;
 
@@ -40,6 +45,8 @@ enum class PolygonFileProblem {
     UnknownKey,      // a key the format does not have
     UnknownSide,     // a side other than "left" or "right"
     UnknownPoint,    // a name that is no corner or helper point of the file
+    TextTooLong,     // a place of more than maxPlaceBytes bytes
+    NotADate,        // a date of measurement that is no day written YYYY-MM-DD
     Unsound,         // the set's own problem (setProblem says which)
 };
 
@@ -64,7 +71,8 @@ struct PolygonFileContent {
 // returns: never a crash, never an allocation out of proportion to the text.
 PolygonFileContent ReadPolygonFile(std::string_view text);
 
-// The text of the file holding the set (without problems): every key
+// The text of the file holding the set (without problems, its place no
+// longer than maxPlaceBytes and its date as the reader takes it): every key
 // written, two spaces of indent, numbers as they round-trip exactly.
 std::string PolygonFileText(const polygon::PolygonSet& set);
 

@@ -1,11 +1,11 @@
 #include "files/supplement_block.h"
 
+#include "files/iso_date.h"
 #include "files/little_endian.h"
 
 #include <boost/crc.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
@@ -94,31 +94,6 @@ std::optional<double> NumberIn(std::span<const std::byte> value)
     if (!std::isfinite(number))
         return std::nullopt;
     return number;
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// YYYY-MM-DD, a day the calendar has.
-bool IsIsoDate(std::string_view text)
-{
-    if (text.size() != dateSize || text[4] != '-' || text[7] != '-')
-        return false;
-    for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (!IsDigit(text[i]))
-            return false;
-    const auto number = [&text](std::size_t from, std::size_t count) {
-        int value = 0;
-        for (std::size_t i = from; i < from + count; ++i)
-            value = value * 10 + (text[i] - '0');
-        return value;
-    };
-    const std::chrono::year_month_day day{
-        std::chrono::year(number(0, 4)), std::chrono::month(static_cast<unsigned>(number(5, 2))),
-        std::chrono::day(static_cast<unsigned>(number(8, 2)))};
-    return day.ok();
 }
 
 // Takes one entry's value into the supplement; false when it is malformed.

@@ -98,6 +98,4 @@ inline constexpr std::array<std::pair<accuracy::TapedLength, std::uint8_t>, 9> r
     {accuracy::CheckDiagonal::BottomLeftToTopRight, 8},
 }};
 
-inline constexpr std::size_t dateSize = 10; // YYYY-MM-DD
-
 } // namespace files

@@ -105,13 +105,18 @@ bool DrawPolygonPrintoutPage(Canvas& canvas, const PolygonPrintout& printout, st
         count = std::min(printout.rows.size() - std::min(printout.rows.size(), first),
                          layout.furtherPageRows);
     }
-    if (count > 0) {
-        canvas.AssignFont(printout.plan.labelFont);
-        canvas.SetFontSize(textPoints);
+    canvas.AssignFont(printout.plan.labelFont);
+    canvas.SetFontSize(textPoints);
+    if (count > 0)
         DrawTableRows(canvas, printout, m, layout.planWidth, tableTop, layout.rowHeight, gap, first,
                       count);
+    const std::size_t pageCount = layout.PageCount(printout.rows.size());
+    if (printout.pageNumber) {
+        const std::string number = printout.pageNumber(index + 1, pageCount);
+        canvas.TextOut(pageWidth - m - canvas.TextWidth(number),
+                       pageHeight - m + (m - layout.rowHeight) / 2, number);
     }
-    return index + 1 < layout.PageCount(printout.rows.size());
+    return index + 1 < pageCount;
 }
 
 } // namespace plan

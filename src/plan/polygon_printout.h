@@ -4,6 +4,7 @@
 #include "plan/polygon_plan.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct PolygonPrintout {
     PolygonPlanContent plan;
     std::vector<PrintedColumn> columns;
     std::vector<std::vector<std::string>> rows;
+    // The words for page `page` (from 1) of `pageCount`; pages go without a
+    // number where it is empty.
+    std::function<std::string(std::size_t page, std::size_t pageCount)> pageNumber;
 };
 
 // Where the printout goes on a page of that printable size, in printer dots
@@ -36,7 +40,9 @@ struct PolygonPrintout {
 // each side and as high as wide where the page has room, else down to m from
 // the bottom; below the plan the table as far as m from the bottom. Further
 // pages: the table from m down to m from the bottom. Each page of the table
-// begins with the columns' titles; a row is 14 points high.
+// begins with the columns' titles; a row is 14 points high. Every page's
+// number stands in the margin below, flush right with the table, a row high
+// and centred in the margin's height.
 struct PolygonPrintLayout {
     int margin = 0;
     int rowHeight = 0;

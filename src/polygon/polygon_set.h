@@ -72,6 +72,11 @@ struct PolygonSet {
     // The area from the land register, in square metres: compared with the
     // computed one, never adjusted.
     std::optional<double> officialArea;
+    // Where and when the plot was measured, for the export's title block:
+    // the place or parcel in UTF-8 and the day as YYYY-MM-DD, each empty
+    // when not known. Nothing is computed from them.
+    std::string place;
+    std::string measuredOn;
 
     std::size_t PointCount() const { return corners.size() + helperPoints.size(); }
     bool IsCorner(PointId point) const { return point < corners.size(); }

@@ -2,7 +2,6 @@
 
 #include "export_dialog/export_command.h"
 #include "export_dialog/export_subject.h"
-#include "plan_export/place_and_date.h"
 #include "polygon_window/export_content.h"
 
 #include <QString>
@@ -13,14 +12,14 @@ namespace polygon_window {
 
 void ExportSolvedSet(QWidget& window, export_dialog::ExportCommand& command,
                      const polygon::PolygonSet& set,
-                     const polygon_adjustment::PolygonSolution& solution, char decimalSeparator)
+                     const polygon_adjustment::PolygonSolution& solution, char decimalSeparator,
+                     plan_export::PlaceAndDate& placeAndDate, const QString& setFile)
 {
     ExportContent content = ExportContentOf(set, solution, QString(), decimalSeparator);
-    plan_export::PlaceAndDate placeAndDate;
     command.Execute(
         &window,
         export_dialog::PolygonSubject{std::move(content.polygon), std::move(content.table)},
-        placeAndDate, QString());
+        placeAndDate, setFile);
 }
 
 } // namespace polygon_window

@@ -35,6 +35,10 @@ QString ProblemText(files::PolygonFileProblem problem)
         return Tr("Eine Seite ist weder \"left\" noch \"right\".");
     case Problem::UnknownPoint:
         return Tr("Ein Name ist weder Ecke noch Hilfspunkt.");
+    case Problem::TextTooLong:
+        return Tr("Ein Text ist zu lang.");
+    case Problem::NotADate:
+        return Tr("Ein Datum ist kein Tag der Form JJJJ-MM-TT.");
     case Problem::Unsound:
         return Tr("Die Maße darin passen nicht zu einem Vieleck.");
     }

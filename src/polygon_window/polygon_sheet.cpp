@@ -1,5 +1,6 @@
 #include "polygon_window/polygon_sheet.h"
 
+#include "plan_export/measurement_date.h"
 #include "text/number_text.h"
 
 #include <QCoreApplication>
@@ -117,6 +118,10 @@ polygon::PolygonSet SetOf(const PolygonSheet& sheet, char decimalSeparator, QStr
         else
             notes << Tr("Die Fläche laut Grundbuch ist keine Zahl.");
     }
+    set.place = sheet.place.trimmed().toStdString();
+    set.measuredOn = plan_export::StoredMeasurementDate(sheet.measuredOn);
+    if (set.measuredOn.empty() && !sheet.measuredOn.trimmed().isEmpty())
+        notes << Tr("Das Messdatum ist kein Datum.");
     return set;
 }
 
@@ -143,6 +148,8 @@ PolygonSheet SheetOf(const polygon::PolygonSet& set, char decimalSeparator)
     sheet.chosenSides = set.chosenSides;
     if (set.officialArea)
         sheet.officialArea = written(*set.officialArea);
+    sheet.place = QString::fromStdString(set.place);
+    sheet.measuredOn = plan_export::ShownMeasurementDate(set.measuredOn);
     return sheet;
 }
 

@@ -42,6 +42,10 @@ struct PolygonSheet {
     std::vector<polygon::ChosenSide> chosenSides;
     // The area from the land register in square metres, as typed.
     QString officialArea;
+    // Where and when the plot was measured, as typed in the export dialog
+    // (the date as 12.05.2026).
+    QString place;
+    QString measuredOn;
 
     friend bool operator==(const PolygonSheet&, const PolygonSheet&) = default;
 };

@@ -321,6 +321,7 @@ bool PolygonWindow::OpenFile(const QString& path)
         return false;
     }
     TakeSet(*read.set);
+    file_ = path;
     RemoveRecoveryCopy();
     ShowFileMessage(read.message.isEmpty()
                         ? QFileInfo(path).fileName()
@@ -339,6 +340,7 @@ bool PolygonWindow::SaveFile(const QString& path)
         ShowFileMessage(*problem);
         return false;
     }
+    file_ = path;
     RemoveRecoveryCopy();
     ShowFileMessage(QFileInfo(path).fileName());
     return true;
@@ -356,13 +358,18 @@ void PolygonWindow::SaveClicked()
         SaveFile(*path);
 }
 
-// Only a solved set has a plan to export.
+// Only a solved set has a plan to export. What the dialog left of place
+// and date is an edit of the set, also where the export failed after it.
 void PolygonWindow::ExportClicked()
 {
-    if (outcome_ && outcome_->solution)
-        controls::RunGuarded(this, [this] {
-            ExportSolvedSet(*this, *exportCommand_, Set(), *outcome_->solution, decimalSeparator_);
-        });
+    if (!outcome_ || !outcome_->solution)
+        return;
+    plan_export::PlaceAndDate placeAndDate{sheet_.place, sheet_.measuredOn};
+    controls::RunGuarded(this, [this, &placeAndDate] {
+        ExportSolvedSet(*this, *exportCommand_, Set(), *outcome_->solution, decimalSeparator_,
+                        placeAndDate, file_);
+    });
+    Edit(WithPlaceAndDate(sheet_, placeAndDate));
 }
 
 // Only a solved set has a plan to print; why a print fails is said as the

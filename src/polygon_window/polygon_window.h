@@ -88,6 +88,8 @@ private:
     void ShowFileMessage(const QString& message);
 
     PolygonSheet sheet_;
+    // The file the set was last opened from or saved to; empty for none.
+    QString file_;
     std::optional<polygon_adjustment::PolygonOutcome> outcome_;
     // The sheet from last time, while the window offers it.
     std::optional<PolygonSheet> offered_;

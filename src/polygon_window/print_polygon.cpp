@@ -92,6 +92,9 @@ plan::PolygonPrintout PrintoutOf(const polygon::PolygonSet& set,
                            plan::LabelFont(screenPixelsPerInch, plan::black));
     printout.columns = Columns();
     printout.rows = TableOf(set, solution, decimalSeparator);
+    printout.pageNumber = [](std::size_t page, std::size_t pageCount) {
+        return Tr("Seite %1 von %2").arg(page).arg(pageCount).toStdString();
+    };
     return printout;
 }
 

@@ -104,6 +104,16 @@ std::optional<std::vector<polygon::ChosenSide>> ReadChoices(const QJsonValue& va
     return choices;
 }
 
+// A copy from before place and date were kept has neither.
+std::optional<QString> ReadOptionalText(const QJsonValue& value)
+{
+    if (value.isUndefined())
+        return QString();
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
+}
+
 } // namespace
 
 QByteArray RecoveryText(const PolygonSheet& sheet)
@@ -120,6 +130,8 @@ QByteArray RecoveryText(const PolygonSheet& sheet)
         {"cornerTriangles", RowsOf(sheet.cornerTriangles, cornerTriangleColumns)},
         {"chosenSides", choices},
         {"officialArea", sheet.officialArea},
+        {"place", sheet.place},
+        {"measuredOn", sheet.measuredOn},
     };
     return QJsonDocument(object).toJson();
 }
@@ -144,12 +156,14 @@ std::optional<PolygonSheet> ReadRecoveryText(const QByteArray& text)
     const std::optional<std::vector<polygon::ChosenSide>> chosenSides =
         ReadChoices(object["chosenSides"]);
     const QJsonValue officialArea = object["officialArea"];
+    const std::optional<QString> place = ReadOptionalText(object["place"]);
+    const std::optional<QString> measuredOn = ReadOptionalText(object["measuredOn"]);
     if (!corners || !helperPoints || !lengths || !cornerTriangles || !chosenSides ||
-        !officialArea.isString())
+        !officialArea.isString() || !place || !measuredOn)
         return std::nullopt;
-    return PolygonSheet{*corners,     *lengths,
-                        *helperPoints, *cornerTriangles,
-                        *chosenSides, officialArea.toString()};
+    return PolygonSheet{*corners,      *lengths,      *helperPoints,
+                        *cornerTriangles, *chosenSides, officialArea.toString(),
+                        *place,        *measuredOn};
 }
 
 } // namespace polygon_window

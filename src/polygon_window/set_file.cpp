@@ -3,10 +3,12 @@
 #include "files/calculation_file_reader.h"
 #include "files/io_error.h"
 #include "files/open_polygon_file.h"
+#include "files/polygon_file.h"
 #include "files/read_calculation_set.h"
 #include "files/save_polygon_file.h"
 #include "polygon_adjustment/four_sided_set.h"
 #include "polygon_window/file_error_text.h"
+#include "wording/left_out_repeats_note.h"
 
 #include <QCoreApplication>
 
@@ -44,11 +46,11 @@ SetFromFile ReadSetFile(const QString& path)
                 calculation.lengths,
                 {kept.checkTopLeftToBottomRight, kept.checkBottomLeftToTopRight}, kept.repeats);
             set.officialArea = kept.officialArea;
+            set.place = kept.place;
+            set.measuredOn = kept.measuredOn;
             if (std::any_of(kept.repeats.begin(), kept.repeats.end(),
                             polygon_adjustment::RepeatsCornerTriangle))
-                return {set, Tr("Die wiederholten Messungen der Teilstücke und des Querstücks "
-                                "bleiben hier unbeachtet: ein Vieleck hält von jedem Stück des "
-                                "Eckdreiecks eine Messung.")};
+                return {set, wording::LeftOutRepeatsNote()};
             return {set, QString()};
         }
         const std::optional<files::PolygonFileContent> content =
@@ -66,6 +68,9 @@ SetFromFile ReadSetFile(const QString& path)
 
 std::optional<QString> SaveSetFile(const QString& path, const polygon::PolygonSet& set)
 {
+    if (set.place.size() > files::maxPlaceBytes)
+        return Tr("Die Datei %1 lässt sich nicht anlegen: Der Ort ist zu lang für ein Vieleck.")
+            .arg(path);
     try {
         if (!files::SavePolygonFile(path.toStdString(), set))
             return Tr("Die Datei %1 lässt sich nicht anlegen.").arg(path);

@@ -16,10 +16,12 @@ struct SetFromFile {
 };
 
 // Reads a polygon file, or a calculation file (".ber") as its four-sided
-// set with the check diagonals, repeated readings and official area it keeps.
+// set with the check diagonals, repeated readings, official area, place and
+// date of measurement it keeps.
 SetFromFile ReadSetFile(const QString& path);
 
-// Saves the set as a polygon file; why not, in words, where it is not saved.
+// Saves the set as a polygon file; why not, in words, where it is not saved
+// (also a place longer than a polygon file keeps).
 std::optional<QString> SaveSetFile(const QString& path, const polygon::PolygonSet& set);
 
 } // namespace polygon_window

@@ -140,6 +140,13 @@ PolygonSheet WithOfficialArea(PolygonSheet sheet, const QString& typed)
     return sheet;
 }
 
+PolygonSheet WithPlaceAndDate(PolygonSheet sheet, const plan_export::PlaceAndDate& typed)
+{
+    sheet.place = typed.place;
+    sheet.measuredOn = typed.measuredOn;
+    return sheet;
+}
+
 PolygonSheet WithSideFlipped(PolygonSheet sheet, const polygon::MirrorChoice& choice)
 {
     std::erase_if(sheet.chosenSides,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plan_export/place_and_date.h"
 #include "polygon/start_values.h"
 #include "polygon_window/polygon_sheet.h"
 
@@ -47,6 +48,7 @@ PolygonSheet WithHelperPointAdded(PolygonSheet sheet);
 PolygonSheet WithHelperPointRemoved(PolygonSheet sheet, int row);
 
 PolygonSheet WithOfficialArea(PolygonSheet sheet, const QString& typed);
+PolygonSheet WithPlaceAndDate(PolygonSheet sheet, const plan_export::PlaceAndDate& typed);
 
 // The point of the choice on the other side of its line.
 PolygonSheet WithSideFlipped(PolygonSheet sheet, const polygon::MirrorChoice& choice);

@@ -294,6 +294,14 @@ void PolygonPrintoutTest::printsThePlanAndEveryReadingOnce()
     }
     for (std::size_t r = 0; r < rows.size(); ++r)
         QVERIFY2(pageOfRow[r] >= 0, qPrintable(rows[r].name + QStringLiteral(" missing")));
+    // Below everything else on each page: its number and how many there are.
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        const std::vector<QStringList> lines = LinesOf(pages[p]);
+        QVERIFY(!lines.empty());
+        QCOMPARE(lines.back(), QStringList({QStringLiteral("Seite"), QString::number(p + 1),
+                                            QStringLiteral("von"),
+                                            QString::number(expectedPages)}));
+    }
     // In the order of the table, page after page.
     QVERIFY(std::is_sorted(pageOfRow.begin(), pageOfRow.end()));
     const QString firstPage = [&] {

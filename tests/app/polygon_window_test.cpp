@@ -10,6 +10,7 @@
 #include "app/dropped_calculation_file.h"
 #include "files/calculation_set.h"
 #include "files/save_calculation_file.h"
+#include "files/polygon_file.h"
 #include "files/save_polygon_file.h"
 
 #include <QApplication>
@@ -52,6 +53,9 @@ private slots:
     void aCalculationFileBringsItsChecksAndRepeats();
     void aSavedSetOpensAgainAsItWas();
     void aDamagedFileIsNamedAndChangesNothing();
+    void aBadPlaceOrDateIsNamedAndChangesNothing_data();
+    void aBadPlaceOrDateIsNamedAndChangesNothing();
+    void aPlaceTooLongForTheFileIsNotSaved();
     void anUnsavedSheetIsOfferedAtTheNextStartAsTyped();
     void anEditBeforeTheAnswerLeavesTheOfferAsItWas();
     void aDeclinedOfferIsGone();
@@ -347,6 +351,8 @@ void PolygonWindowTest::aCalculationFileBecomesItsFourSidedSet()
     calculation.lengths = {30.0, 25.0, 32.0, 28.0, 5.0, 5.0, 7.0};
     calculation.supplement = files::Supplement{};
     calculation.supplement->officialArea = 712.5;
+    calculation.supplement->place = "Flur 3, Flurstück 12/4";
+    calculation.supplement->measuredOn = "2026-05-12";
     QVERIFY(files::SaveCalculationFile(folder.Path("garten.ber"), calculation));
     PolygonWindow* window = openWindow();
     QVERIFY(window->OpenFile(QString::fromStdString(folder.Path("garten.ber"))));
@@ -356,6 +362,8 @@ void PolygonWindowTest::aCalculationFileBecomesItsFourSidedSet()
     QCOMPARE(set.lengths.size(), std::size_t(4));
     QCOMPARE(set.cornerTriangles.size(), std::size_t(1));
     QCOMPARE(set.officialArea, std::optional<double>(712.5));
+    QCOMPARE(set.place, std::string("Flur 3, Flurstück 12/4"));
+    QCOMPARE(set.measuredOn, std::string("2026-05-12"));
     // The main window's area before rounding: left and bottom at the corner
     // triangle's angle, top and right on the diagonal (Heron).
     const double cosine = (5.0 * 5.0 + 5.0 * 5.0 - 7.0 * 7.0) / (2.0 * 5.0 * 5.0);
@@ -425,6 +433,68 @@ void PolygonWindowTest::aDamagedFileIsNamedAndChangesNothing()
     QVERIFY2(message.contains(QStringLiteral("beschädigt oder abgeschnitten")) &&
                  message.contains(QStringLiteral("Zeile: 3")),
              qPrintable(message));
+}
+
+void PolygonWindowTest::aBadPlaceOrDateIsNamedAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("details");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a place that is a number")
+        << QStringLiteral(R"("place": 12)")
+        << QStringLiteral("Ein Eintrag hat die falsche Art. Eintrag: /place");
+    QTest::newRow("a place too long")
+        << QStringLiteral(R"("place": "%1")")
+               .arg(QString(static_cast<qsizetype>(files::maxPlaceBytes) + 1, u'x'))
+        << QStringLiteral("Ein Text ist zu lang. Eintrag: /place");
+    QTest::newRow("a date as typed")
+        << QStringLiteral(R"("measuredOn": "12.05.2026")")
+        << QStringLiteral("Ein Datum ist kein Tag der Form JJJJ-MM-TT. Eintrag: /measuredOn");
+    QTest::newRow("a day no calendar has")
+        << QStringLiteral(R"("measuredOn": "2026-02-30")")
+        << QStringLiteral("Ein Datum ist kein Tag der Form JJJJ-MM-TT. Eintrag: /measuredOn");
+}
+
+void PolygonWindowTest::aBadPlaceOrDateIsNamedAndChangesNothing()
+{
+    QFETCH(QString, details);
+    QFETCH(QString, message);
+    const TemporaryFolder folder;
+    folder.Write("garten.parzello-vieleck",
+                 QStringLiteral(R"({"format": "parzello-polygon", "version": 2,
+                    "corners": ["A", "B", "C"], "lengths": [], %1})")
+                     .arg(details)
+                     .toStdString());
+    PolygonWindow* window = openWindow();
+    addCornersUpTo(*window, 4);
+    const polygon_window::PolygonSheet before = window->Sheet();
+    const QString path = QString::fromStdString(folder.Path("garten.parzello-vieleck"));
+    QVERIFY(!window->OpenFile(path));
+    QCOMPARE(window->Sheet(), before);
+    QCOMPARE(ChildOf<QLabel>(*window, "fileMessage")->text(),
+             QStringLiteral("Die Datei %1 lässt sich nicht als Vieleck lesen. %2").arg(path, message));
+}
+
+// A calculation file keeps a place of any length; a polygon file would
+// refuse it when read, so it is never written.
+void PolygonWindowTest::aPlaceTooLongForTheFileIsNotSaved()
+{
+    const TemporaryFolder folder;
+    PolygonWindow* window = openWindow();
+    polygon::PolygonSet set = window->Set();
+    set.place = std::string(files::maxPlaceBytes + 1, 'x');
+    window->TakeSet(set);
+    const QString path = QString::fromStdString(folder.Path("garten.parzello-vieleck"));
+    QVERIFY(!window->SaveFile(path));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(ChildOf<QLabel>(*window, "fileMessage")->text(),
+             QStringLiteral("Die Datei %1 lässt sich nicht anlegen: Der Ort ist zu lang für ein "
+                            "Vieleck.")
+                 .arg(path));
+    // One byte less is kept.
+    set.place.pop_back();
+    window->TakeSet(set);
+    QVERIFY(window->SaveFile(path));
+    QVERIFY(QFile::exists(path));
 }
 
 // The main window closes without asking, and the window with it: what was

@@ -1,8 +1,12 @@
 #include "controls/file_dialog.h"
 #include "export_dialog/export_dialog.h"
 #include "export_dialog/sheet_preview.h"
+#include "files/calculation_set.h"
+#include "files/polygon_file.h"
+#include "files/save_calculation_file.h"
 #include "polygon/polygon_set.h"
 #include "polygon_window/polygon_window.h"
+#include "polygon_window/recovery_text.h"
 #include "support/child_of.h"
 
 #include <QAbstractButton>
@@ -13,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -142,6 +147,9 @@ private slots:
     void theFileMeasuresTrue_data();
     void theFileMeasuresTrue();
     void thePreviewFollowsThePolygon();
+    void placeAndDateStayWithTheSet();
+    void theSaveDialogProposesTheSetsFileName_data();
+    void theSaveDialogProposesTheSetsFileName();
 
 private:
     // The answers of the save dialogs: every format's gives this name.
@@ -336,6 +344,134 @@ void PolygonWindowExportTest::thePreviewFollowsThePolygon()
     QVERIFY(largeScale.captured(1).toInt() > smallScale.captured(1).toInt());
     QCOMPARE(small.preview.size(), large.preview.size());
     QVERIFY(small.preview != large.preview);
+}
+
+// Where and when, typed in the dialog, are an edit of the set: undone and
+// redone, kept in the recovery copy and in the file, and in the dialog
+// again next time, also after a cancelled export.
+void PolygonWindowExportTest::placeAndDateStayWithTheSet()
+{
+    polygon::PolygonSet set = GardenSet(1.0, true);
+    set.place = "Flur 3, Flurstück 12/4";
+    set.measuredOn = "2026-05-12";
+    window_->TakeSet(set);
+    QStringList shown;
+    ExportAnswerer answerer([&shown](export_dialog::ExportDialog& dialog) {
+        auto* place = ChildOf<QLineEdit>(dialog, "PlaceEdit");
+        auto* measuredOn = ChildOf<QLineEdit>(dialog, "MeasuredOnEdit");
+        shown << place->text() << measuredOn->text();
+        place->setText(QStringLiteral("Gemarkung Süd, Flur 4"));
+        measuredOn->setText(QStringLiteral("1.6.26"));
+        dialog.reject();
+    });
+    ChildOf<QPushButton>(*window_, "exportButton")->click();
+    QCOMPARE(answerer.dialogsSeen, 1);
+    QCOMPARE(shown, QStringList({"Flur 3, Flurstück 12/4", "12.05.2026"}));
+    QVERIFY(QDir(dir_->path()).entryList(QDir::Files).isEmpty());
+
+    QCOMPARE(window_->Set().place, std::string("Gemarkung Süd, Flur 4"));
+    QCOMPARE(window_->Set().measuredOn, std::string("2026-06-01"));
+    QFile copy(PolygonWindow::RecoveryPath());
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    const std::optional<polygon_window::PolygonSheet> kept =
+        polygon_window::ReadRecoveryText(copy.readAll());
+    QVERIFY(kept.has_value());
+    QCOMPARE(kept->place, QStringLiteral("Gemarkung Süd, Flur 4"));
+    QCOMPARE(kept->measuredOn, QStringLiteral("1.6.26"));
+
+    window_->UndoStack().undo();
+    QCOMPARE(window_->Set().place, set.place);
+    QCOMPARE(window_->Set().measuredOn, set.measuredOn);
+    window_->UndoStack().redo();
+    QCOMPARE(window_->Set().place, std::string("Gemarkung Süd, Flur 4"));
+
+    const QString path = dir_->filePath(QStringLiteral("garten.parzello-vieleck"));
+    QVERIFY(window_->SaveFile(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(saved[QStringLiteral("version")].toInt(), 2);
+    QCOMPARE(saved[QStringLiteral("place")].toString(), QStringLiteral("Gemarkung Süd, Flur 4"));
+    QCOMPARE(saved[QStringLiteral("measuredOn")].toString(), QStringLiteral("2026-06-01"));
+
+    window_ = std::make_unique<PolygonWindow>();
+    window_->show();
+    QVERIFY(window_->OpenFile(path));
+    shown.clear();
+    ChildOf<QPushButton>(*window_, "exportButton")->click();
+    QCOMPARE(answerer.dialogsSeen, 2);
+    QCOMPARE(shown, QStringList({"Gemarkung Süd, Flur 4", "01.06.2026"}));
+}
+
+enum class CameFrom { Nowhere, SavedSet, OpenedSet, CalculationFile };
+Q_DECLARE_METATYPE(CameFrom)
+
+void PolygonWindowExportTest::theSaveDialogProposesTheSetsFileName_data()
+{
+    QTest::addColumn<CameFrom>("cameFrom");
+    QTest::addColumn<QString>("format");
+    // In the test's folder; empty for no name at all.
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("an unsaved set: none")
+        << CameFrom::Nowhere << QStringLiteral("PDF") << QString();
+    QTest::newRow("a saved set as PDF")
+        << CameFrom::SavedSet << QStringLiteral("PDF") << QStringLiteral("Garten Süd.pdf");
+    QTest::newRow("an opened set as SVG")
+        << CameFrom::OpenedSet << QStringLiteral("SVG") << QStringLiteral("Garten Süd.svg");
+    QTest::newRow("a calculation file's set as DXF")
+        << CameFrom::CalculationFile << QStringLiteral("DXF (CAD, in Metern)")
+        << QStringLiteral("Hof.dxf");
+}
+
+// As the main window proposes its calculation file's name: the set's file
+// with the format's suffix, in its folder.
+void PolygonWindowExportTest::theSaveDialogProposesTheSetsFileName()
+{
+    QFETCH(CameFrom, cameFrom);
+    QFETCH(QString, format);
+    QFETCH(QString, proposed);
+    const QString setFile = dir_->filePath(QStringLiteral("Garten Süd.parzello-vieleck"));
+    switch (cameFrom) {
+    case CameFrom::Nowhere:
+        window_->TakeSet(GardenSet(1.0, true));
+        break;
+    case CameFrom::SavedSet:
+        window_->TakeSet(GardenSet(1.0, true));
+        QVERIFY(window_->SaveFile(setFile));
+        break;
+    case CameFrom::OpenedSet: {
+        QFile file(setFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(files::PolygonFileText(GardenSet(1.0, true))));
+        file.close();
+        QVERIFY(window_->OpenFile(setFile));
+        break;
+    }
+    case CameFrom::CalculationFile: {
+        files::CalculationSet calculation;
+        calculation.lengths = {30.0, 25.0, 32.0, 28.0, 5.0, 5.0, 7.0};
+        const QString name = dir_->filePath(QStringLiteral("Hof.ber"));
+        QVERIFY(files::SaveCalculationFile(QFile::encodeName(name).toStdString(), calculation));
+        QVERIFY(window_->OpenFile(name));
+        break;
+    }
+    }
+    QStringList proposals;
+    for (const char* dialog : {"ExportPdfDialog", "ExportSvgDialog", "ExportDxfDialog"})
+        ChildOf<controls::FileDialog>(*window_, dialog)->setChooser(
+            [&proposals](const QString& name) {
+                proposals << name;
+                return std::optional<QString>();
+            });
+    ExportAnswerer answerer([&format](export_dialog::ExportDialog& dialog) {
+        Choose(dialog, "FormatBox", format);
+        dialog.accept();
+    });
+    ChildOf<QPushButton>(*window_, "exportButton")->click();
+    QCOMPARE(answerer.dialogsSeen, 1);
+    QCOMPARE(proposals,
+             QStringList{proposed.isEmpty() ? QString() : dir_->filePath(proposed)});
+    QVERIFY(QDir(dir_->path()).entryList({"*.pdf", "*.svg", "*.dxf"}, QDir::Files).isEmpty());
 }
 
 QTEST_MAIN(PolygonWindowExportTest)

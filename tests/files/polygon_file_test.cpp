@@ -36,25 +36,118 @@ TEST(PolygonFile, ReadsBackWhatItWrote)
     EXPECT_EQ(*content.set, set);
 }
 
-// A program that knows version 1 alone refuses any key it does not know:
-// only a file that keeps an official area is written as version 2.
-TEST(PolygonFile, KeepsAnOfficialAreaAsVersion2AndEveryOtherSetAsVersion1)
-{
-    const std::string without = PolygonFileText(Garden());
-    EXPECT_NE(without.find("\"version\": 1"), std::string::npos);
-    EXPECT_EQ(without.find("\"version\": 2"), std::string::npos);
-    EXPECT_EQ(without.find("officialArea"), std::string::npos);
+// What a set keeps beyond its points and lengths, and the version and key
+// it takes in the file.
+struct KeptDetail {
+    std::string name;
+    void (*set)(polygon::PolygonSet&);
+    int version;
+    // The key as written, empty where none is.
+    std::string key;
+};
 
+void PrintTo(const KeptDetail& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class KeptDetails : public testing::TestWithParam<KeptDetail> {};
+
+// A program that knows version 1 alone refuses any key it does not know:
+// only a file that keeps an official area, a place or a date of measurement
+// is written as version 2, and reads back as it was.
+TEST_P(KeptDetails, AreWrittenWithTheOldestVersionThatHoldsThemAndReadBack)
+{
     polygon::PolygonSet set = Garden();
-    set.officialArea = 412.25;
-    const std::string with = PolygonFileText(set);
-    EXPECT_NE(with.find("\"version\": 2"), std::string::npos);
-    EXPECT_EQ(with.find("\"version\": 1"), std::string::npos);
-    EXPECT_NE(with.find("\"officialArea\": 412.25"), std::string::npos);
-    const PolygonFileContent content = ReadPolygonFile(with);
+    GetParam().set(set);
+    const std::string text = PolygonFileText(set);
+    // The last key in the order of their names.
+    const std::string version =
+        "\"version\": " + std::to_string(GetParam().version) + "\n}\n";
+    EXPECT_TRUE(text.ends_with(version)) << text;
+    for (const char* key : {"\"officialArea\"", "\"place\"", "\"measuredOn\""}) {
+        const bool expected = GetParam().key.starts_with(key);
+        EXPECT_EQ(text.find(key) != std::string::npos, expected) << key;
+    }
+    if (!GetParam().key.empty()) {
+        EXPECT_NE(text.find(GetParam().key), std::string::npos) << text;
+    }
+    const PolygonFileContent content = ReadPolygonFile(text);
+    ASSERT_FALSE(content.error.has_value());
     ASSERT_TRUE(content.set.has_value());
-    EXPECT_EQ(content.set->officialArea, std::optional<double>(412.25));
     EXPECT_EQ(*content.set, set);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PolygonFile, KeptDetails,
+    testing::Values(
+        KeptDetail{"Nothing", [](polygon::PolygonSet&) {}, 1, ""},
+        KeptDetail{"OfficialArea", [](polygon::PolygonSet& s) { s.officialArea = 412.25; }, 2,
+                   "\"officialArea\": 412.25"},
+        KeptDetail{"Place",
+                   [](polygon::PolygonSet& s) { s.place = "Gemarkung Süd, Flur 3, Flurstück 12/4"; },
+                   2, "\"place\": \"Gemarkung Süd, Flur 3, Flurstück 12/4\""},
+        KeptDetail{"DateOfMeasurement", [](polygon::PolygonSet& s) { s.measuredOn = "2026-05-12"; },
+                   2, "\"measuredOn\": \"2026-05-12\""},
+        KeptDetail{"PlaceOfTheLongestKept",
+                   [](polygon::PolygonSet& s) { s.place = std::string(maxPlaceBytes, 'x'); }, 2,
+                   "\"place\": \"xxxxxxxx"},
+        KeptDetail{"LeapDay", [](polygon::PolygonSet& s) { s.measuredOn = "2028-02-29"; }, 2,
+                   "\"measuredOn\": \"2028-02-29\""}),
+    [](const testing::TestParamInfo<KeptDetail>& row) { return row.param.name; });
+
+// A file as version 1 wrote it reads as it did, and is written again byte
+// for byte: keys in the order of their names, two spaces of indent.
+TEST(PolygonFile, AVersion1FileReadsAndIsWrittenUnchanged)
+{
+    const std::string version1 = R"({
+  "chosenSides": [
+    {
+      "from": "A",
+      "point": "C",
+      "side": "left",
+      "to": "B"
+    }
+  ],
+  "cornerTriangles": [],
+  "corners": [
+    "A",
+    "B",
+    "C"
+  ],
+  "format": "parzello-polygon",
+  "helperPoints": [],
+  "lengths": [
+    {
+      "from": "A",
+      "metres": 3.0,
+      "to": "B"
+    },
+    {
+      "from": "B",
+      "metres": 4.0,
+      "to": "C"
+    },
+    {
+      "from": "C",
+      "metres": 5.0,
+      "to": "A"
+    }
+  ],
+  "version": 1
+}
+)";
+    const PolygonFileContent content = ReadPolygonFile(version1);
+    ASSERT_FALSE(content.error.has_value());
+    ASSERT_TRUE(content.set.has_value());
+    polygon::PolygonSet expected;
+    expected.corners = {"A", "B", "C"};
+    expected.lengths = {{0, 1, 3.0}, {1, 2, 4.0}, {2, 0, 5.0}};
+    expected.chosenSides = {{2, 0, 1, Side::Left}};
+    EXPECT_EQ(*content.set, expected);
+    EXPECT_TRUE(content.set->place.empty());
+    EXPECT_TRUE(content.set->measuredOn.empty());
+    EXPECT_EQ(PolygonFileText(*content.set), version1);
 }
 
 TEST(PolygonFile, IsSavedAndOpenedAgainWithNothingLeftBeside)
@@ -197,8 +290,40 @@ INSTANTIATE_TEST_SUITE_P(
                 Error(PolygonFileProblem::WrongType, "/officialArea")},
         BadFile{"OfficialAreaZero", Triangle(R"([])", R"(, "officialArea": 0)"),
                 Unsound("/officialArea", polygon::SetProblemReason::AreaNotPositive,
-                        polygon::SetPart::OfficialArea, 0)}),
+                        polygon::SetPart::OfficialArea, 0)},
+        BadFile{"PlaceAsNumber", Triangle(R"([])", R"(, "place": 12)"),
+                Error(PolygonFileProblem::WrongType, "/place")},
+        BadFile{"PlaceAsList", Triangle(R"([])", R"(, "place": ["Flur 3"])"),
+                Error(PolygonFileProblem::WrongType, "/place")},
+        BadFile{"PlaceOneByteTooLong",
+                Triangle(R"([])", R"(, "place": ")" + std::string(maxPlaceBytes + 1, 'x') + "\""),
+                Error(PolygonFileProblem::TextTooLong, "/place")},
+        BadFile{"DateAsNumber", Triangle(R"([])", R"(, "measuredOn": 20260512)"),
+                Error(PolygonFileProblem::WrongType, "/measuredOn")},
+        BadFile{"DateAsTyped", Triangle(R"([])", R"(, "measuredOn": "12.05.2026")"),
+                Error(PolygonFileProblem::NotADate, "/measuredOn")},
+        BadFile{"DateWithoutLeadingZeros", Triangle(R"([])", R"(, "measuredOn": "2026-5-12")"),
+                Error(PolygonFileProblem::NotADate, "/measuredOn")},
+        BadFile{"DateWithATime", Triangle(R"([])", R"(, "measuredOn": "2026-05-12T08:00")"),
+                Error(PolygonFileProblem::NotADate, "/measuredOn")},
+        BadFile{"DateNoCalendarHas", Triangle(R"([])", R"(, "measuredOn": "2026-02-29")"),
+                Error(PolygonFileProblem::NotADate, "/measuredOn")},
+        BadFile{"DateOfMonth13", Triangle(R"([])", R"(, "measuredOn": "2026-13-01")"),
+                Error(PolygonFileProblem::NotADate, "/measuredOn")}),
     [](const testing::TestParamInfo<BadFile>& row) { return row.param.name; });
+
+// Cleared by hand, place and date are as good as left out.
+TEST(PolygonFile, AnEmptyPlaceOrDateIsNoneGiven)
+{
+    const PolygonFileContent cleared =
+        ReadPolygonFile(Triangle(R"([])", R"(, "place": "", "measuredOn": "")"));
+    ASSERT_FALSE(cleared.error.has_value()) << cleared.error->key;
+    ASSERT_TRUE(cleared.set.has_value());
+    const PolygonFileContent without = ReadPolygonFile(Triangle(R"([])"));
+    ASSERT_TRUE(without.set.has_value());
+    EXPECT_EQ(*cleared.set, *without.set);
+    EXPECT_EQ(PolygonFileText(*cleared.set), PolygonFileText(*without.set));
+}
 
 TEST(PolygonFile, CutOffAnywhereIsRefused)
 {

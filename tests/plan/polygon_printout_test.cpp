@@ -140,6 +140,37 @@ TEST_P(PolygonPrintoutPages, EveryRowOnceInOrderWithinThePage)
     EXPECT_EQ(LayOutPolygonPrintout(row.width, row.height, 600).PageCount(row.rows), row.pages);
 }
 
+// Each page's number once, in the margin below the table and flush right
+// with it: m = 250 and a row of 116 dots put its top at the height less
+// 250 − (250 − 116) / 2 = 183 dots.
+TEST_P(PolygonPrintoutPages, EveryPageSaysItsNumberAndHowManyThereAre)
+{
+    const PageCase& row = GetParam();
+    PolygonPrintout printout = PrintoutOfRows(row.rows);
+    printout.pageNumber = [](std::size_t page, std::size_t pageCount) {
+        return "page " + std::to_string(page) + " of " + std::to_string(pageCount);
+    };
+    bool more = true;
+    for (std::size_t page = 0; page < row.pages; ++page) {
+        ASSERT_TRUE(more) << page;
+        RecordingCanvas canvas(600, TenPerCharacter);
+        more = DrawPolygonPrintoutPage(canvas, printout, page, row.width, row.height, 600);
+        const std::string expected =
+            "page " + std::to_string(page + 1) + " of " + std::to_string(row.pages);
+        int found = 0;
+        for (const RecordingCanvas::Text& text : canvas.Texts()) {
+            if (!text.text.starts_with("page "))
+                continue;
+            ++found;
+            EXPECT_EQ(text.text, expected);
+            EXPECT_EQ(text.position.X, row.width - 250 - 10 * static_cast<int>(expected.size()));
+            EXPECT_EQ(text.position.Y, row.height - 183);
+        }
+        EXPECT_EQ(found, 1) << expected;
+    }
+    EXPECT_FALSE(more);
+}
+
 // A4 less 18 points on each edge at 600 dots per inch, 4658 × 6716 dots: the
 // plan 4158 dots square from 1000 down, then (6716 − 250 − 5158) / 116 = 11
 // lines, the titles and 10 rows; a further page (6716 − 500) / 116 = 53

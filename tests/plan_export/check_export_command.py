@@ -252,6 +252,16 @@ class PolygonExportCommand(ExportFolder):
             self.assertIn(sentence, text)
         self.assertFolderHolds("garten.parzello-vieleck", "garten.pdf")
 
+    def test_the_polygon_sheet_gives_the_place_and_date_its_file_keeps(self):
+        document = json.loads(polygon_file(garden_lengths(GARDEN_SIDES + GARDEN_TIES)))
+        document.update(version=2, place="Flur 3, Flurstück 12/4", measuredOn="2026-05-12")
+        kept = self.write("kept.parzello-vieleck", json.dumps(document).encode("utf-8"))
+        text = " ".join(w[0] for w in pdf_words(self.export("kept.pdf", source=kept)))
+        for shown in ("Flur 3, Flurstück 12/4", "12.05.2026"):
+            self.assertIn(shown, text)
+        plain = " ".join(w[0] for w in pdf_words(self.export("plain.pdf", source=self.garden)))
+        self.assertNotIn("Flurstück", plain)
+
     def test_polygon_svg_measures_true(self):
         svg = self.export("garten.svg", "--scale", "1:200", source=self.garden)
         _, _, view_box, lines, texts = svg_sheet(svg)

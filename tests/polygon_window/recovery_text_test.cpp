@@ -20,6 +20,7 @@ private slots:
     void aDamagedTextGivesNoSheet_data();
     void aDamagedTextGivesNoSheet();
     void aTextCutShortOrOutOfProportionGivesNoSheet();
+    void aCopyFromBeforePlaceAndDateHasNeither();
 };
 
 namespace {
@@ -27,7 +28,8 @@ namespace {
 // A sheet half typed: a length that does not read yet, a row with only its
 // first point, a point not yet named, a corner triangle with a number cut
 // short, a corner renamed, a helper point, a corner folded the other way and
-// an official area half typed.
+// an official area half typed, a place and a date as typed in the export
+// dialog.
 PolygonSheet HalfTypedSheet()
 {
     PolygonSheet sheet;
@@ -42,6 +44,8 @@ PolygonSheet HalfTypedSheet()
     sheet.cornerTriangles = {{"A", "3", "4,", "5"}, {"X", "", "", ""}};
     sheet.chosenSides = {{3, 2, 4, polygon::Side::Right}, {5, 0, 1, polygon::Side::Left}};
     sheet.officialArea = "35x";
+    sheet.place = "Flur 3, Flurstück 12/4";
+    sheet.measuredOn = "12.5.26";
     return sheet;
 }
 
@@ -88,6 +92,8 @@ void RecoveryTextTest::theCopyIsJsonWithItsFormatAndTheCellsAsTexts()
     QCOMPARE(object["lengths"].toArray()[0].toArray(), QJsonArray({"A", "B", "12,3x"}));
     QCOMPARE(object["cornerTriangles"].toArray()[0].toArray(), QJsonArray({"A", "3", "4,", "5"}));
     QCOMPARE(object["officialArea"].toString(), QStringLiteral("35x"));
+    QCOMPARE(object["place"].toString(), QStringLiteral("Flur 3, Flurstück 12/4"));
+    QCOMPARE(object["measuredOn"].toString(), QStringLiteral("12.5.26"));
     QCOMPARE(object["chosenSides"].toArray()[0].toObject(),
              QJsonObject({{"point", 3}, {"from", 2}, {"to", 4}, {"side", "right"}}));
 }
@@ -127,6 +133,10 @@ void RecoveryTextTest::aDamagedTextGivesNoSheet_data()
         [](QJsonObject& o) { SetInChoice(o, "to", "4"); });
     QTest::newRow("an official area as a number") << std::function<void(QJsonObject&)>(
         [](QJsonObject& o) { o["officialArea"] = 350; });
+    QTest::newRow("a place as a number")
+        << std::function<void(QJsonObject&)>([](QJsonObject& o) { o["place"] = 12; });
+    QTest::newRow("a date as a list") << std::function<void(QJsonObject&)>(
+        [](QJsonObject& o) { o["measuredOn"] = QJsonArray({12, 5, 26}); });
     QTest::newRow("no official area")
         << std::function<void(QJsonObject&)>([](QJsonObject& o) { o.remove("officialArea"); });
     QTest::newRow("more corners than a set may have") << std::function<void(QJsonObject&)>(
@@ -161,6 +171,21 @@ void RecoveryTextTest::aTextCutShortOrOutOfProportionGivesNoSheet()
         text + QByteArray(static_cast<qsizetype>(polygon_window::maxRecoveryTextBytes), ' ');
     QVERIFY(QJsonDocument::fromJson(padded).isObject());
     QVERIFY(!polygon_window::ReadRecoveryText(padded).has_value());
+}
+
+// A copy that a version without place and date wrote still comes back,
+// with every cell it has.
+void RecoveryTextTest::aCopyFromBeforePlaceAndDateHasNeither()
+{
+    QJsonObject object = HalfTypedObject();
+    object.remove("place");
+    object.remove("measuredOn");
+    const std::optional<PolygonSheet> read = polygon_window::ReadRecoveryText(TextOf(object));
+    QVERIFY(read.has_value());
+    PolygonSheet expected = HalfTypedSheet();
+    expected.place.clear();
+    expected.measuredOn.clear();
+    QCOMPARE(*read, expected);
 }
 
 QTEST_MAIN(RecoveryTextTest)
