@@ -7,8 +7,8 @@ namespace polygon {
 // Why the lengths give no shape to start from.
 enum class StartProblemReason {
     // The point's lengths to `from` and `to` cannot form a triangle with the
-    // distance between those two, whichever pair of its placed neighbours is
-    // tried: one of the lengths is too long or too short for the others.
+    // length read between those two, not even a flat one within a tape's
+    // errors: one of the three is too long or too short for the others.
     TriangleDoesNotClose,
     // The cross piece of the corner triangle at `point` is longer than both
     // partial lengths together or shorter than their difference; `from` and

@@ -64,11 +64,14 @@ std::vector<MirrorChoice> Choices(const TriangleConstruction& construction,
     return choices;
 }
 
-bool AreMeasured(const MeasuredDistances& distances, PointId a, PointId b)
+std::optional<double> MeasuredDistance(const MeasuredDistances& distances, PointId a, PointId b)
 {
     const auto& neighbours = distances.neighbours[a];
-    return std::any_of(neighbours.begin(), neighbours.end(),
-                       [&](const Neighbour& n) { return n.point == b; });
+    const auto found = std::find_if(neighbours.begin(), neighbours.end(),
+                                    [&](const Neighbour& n) { return n.point == b; });
+    if (found == neighbours.end())
+        return std::nullopt;
+    return found->distance;
 }
 
 struct Attempt {
@@ -88,13 +91,16 @@ Attempt Build(const PolygonSet& set, const MeasuredDistances& distances, bool mi
     std::vector<Point>& positions = attempt.shape.positions;
     positions.resize(set.PointCount());
     const std::vector<Side> sides = SearchSides(construction, cornerCount, set.PointCount());
-    // Where a triangle does not close although its anchors' distance is not
-    // measured, the sides before it may be wrong rather than the lengths;
-    // the rest is left to stress majorization.
+    // A triangle whose three readings cannot close names a misreading. Where
+    // only the anchors' placed distance leaves it open, the sides or the
+    // tape's errors, added up triangle by triangle, moved them: the rest is
+    // left to stress majorization.
     const std::size_t built = construction.Realize(sides, positions);
     if (built < construction.Steps().size()) {
         const Step& step = construction.Steps()[built];
-        if (AreMeasured(distances, step.from, step.to))
+        const std::optional<double> anchorsApart =
+            MeasuredDistance(distances, step.from, step.to);
+        if (anchorsApart && !TriangleCloses(step.fromDistance, step.toDistance, *anchorsApart))
             return {{},
                     StartProblem{StartProblemReason::TriangleDoesNotClose, step.point, step.from,
                                  step.to}};

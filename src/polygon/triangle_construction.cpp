@@ -31,13 +31,15 @@ std::optional<double> TriangleArea(double r1, double r2, double d)
     return product > 0.0 ? 0.25 * std::sqrt(product) : 0.0;
 }
 
-// The height at which a flat triangle is built: one that leaves it open by
-// flatTriangleGap. A point exactly on the line between its anchors would
-// leave the adjustment's normal equations singular (it could move across
-// the line without changing any length, to first order).
+// Metres: the height at which a flat triangle is built is one that leaves
+// it open by this much. A point exactly on the line between its anchors
+// would leave the adjustment's normal equations singular (it could move
+// across the line without changing any length, to first order).
+constexpr double flatOpening = 0.03;
+
 double FlatHeight(double r1, double r2)
 {
-    return std::sqrt(2.0 * flatTriangleGap * r1 * r2 / (r1 + r2));
+    return std::sqrt(2.0 * flatOpening * r1 * r2 / (r1 + r2));
 }
 
 // How far the longest side reaches beyond the other two together.
@@ -61,6 +63,11 @@ int SortedTurn(std::array<PointId, 3> points, std::array<Point, 3> at)
 }
 
 } // namespace
+
+bool TriangleCloses(double r1, double r2, double d)
+{
+    return TriangleArea(r1, r2, d).has_value();
+}
 
 double TieMisfit(const Point& place, const std::vector<Neighbour>& ties,
                  std::span<const Point> positions)

@@ -21,10 +21,15 @@ inline constexpr double mirrorSeparation = 0.05;
 
 // Metres. A triangle whose longest length exceeds the other two together by
 // up to this is built flat: three readings of a nearly straight run (a kink
-// in the boundary, with the short diagonal across it taped) each off by
-// the centimetre a tape's handling gives can leave it open by that much, and
-// the adjustment weighs them; beyond it, one of them is misread.
-inline constexpr double flatTriangleGap = 0.03;
+// in the boundary, with the short diagonal across it taped), each off by
+// the centimetre a tape's handling gives, leave it open by up to four times
+// their combined √3 cm, and the adjustment weighs them; beyond it, one of
+// them is misread.
+inline constexpr double flatTriangleGap = 0.07;
+
+// Whether three lengths close a triangle, flat ones within flatTriangleGap
+// included.
+bool TriangleCloses(double r1, double r2, double d);
 
 // One point placed from two placed points (its anchors) by the lengths to
 // them: it lies on one side of the line from `from` to `to` or on the other.

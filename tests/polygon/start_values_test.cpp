@@ -346,10 +346,12 @@ TEST(StartValues, PlacesWhatNoTriangleReachesNearTheShape)
 }
 
 // A corner in a nearly straight run, with the long diagonal past it read
-// 2 cm long: the three readings miss closing by about a centimetre, within a
-// tape's errors, so the corner is built flat (lifted off the line by what
-// keeps the adjustment's equations regular) instead of giving up; 10 cm too
-// long is a misreading.
+// 2 cm or 6 cm long: the three readings miss closing by about as much,
+// within a tape's errors (three readings each off by a
+// centimetre's handling leave a gap of √3 cm, one standard deviation), so
+// the corner is built flat (lifted off the line by what keeps the
+// adjustment's equations regular) instead of giving up; 10 cm too long is a
+// misreading.
 TEST(StartValues, ANearlyStraightRunThatMissesClosingByATapesErrorsIsBuiltFlat)
 {
     const std::vector<Point> points{{0, 0}, {10, 0.05}, {20, 0}, {10, 10}};
@@ -361,6 +363,10 @@ TEST(StartValues, ANearlyStraightRunThatMissesClosingByATapesErrorsIsBuiltFlat)
     const StartValues flat = FindStartValues(withDiagonalLonger(0.02));
     ASSERT_TRUE(flat.shape.has_value());
     EXPECT_NEAR(Distance(flat.shape->positions[0], flat.shape->positions[2]), 20.02, 0.05);
+    // Open by 6 cm, the start misses one of the readings by about that.
+    const StartValues wider = FindStartValues(withDiagonalLonger(0.06));
+    ASSERT_TRUE(wider.shape.has_value());
+    EXPECT_NEAR(Distance(wider.shape->positions[0], wider.shape->positions[2]), 20.06, 0.1);
     const StartValues misread = FindStartValues(withDiagonalLonger(0.10));
     ASSERT_TRUE(misread.problem.has_value());
     EXPECT_EQ(misread.problem->reason, StartProblemReason::TriangleDoesNotClose);
