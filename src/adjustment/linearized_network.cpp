@@ -15,18 +15,18 @@ std::optional<LinearizedNetwork> LinearizedNetwork::MovedTo(const Network& netwo
                                                             const NetworkState& state) &&
 {
     return Linearize(network, state, std::move(model_),
-                     std::move(normal_).ReleaseFactorization());
+                     std::move(normal_).ReleaseSparse());
 }
 
 std::optional<LinearizedNetwork> LinearizedNetwork::Linearize(
     const Network& network, const NetworkState& state, StochasticModel model,
-    std::unique_ptr<NormalEquations::Factorization> analysed)
+    std::unique_ptr<SparseNormalMatrix> kept)
 {
     std::optional<Design> design = DesignAt(network, state);
     if (!design)
         return std::nullopt;
     std::optional<NormalEquations> normal =
-        NormalEquations::Factorize(design->matrix, model, std::move(analysed));
+        NormalEquations::Factorize(design->matrix, model, std::move(kept));
     if (!normal)
         return std::nullopt;
     return LinearizedNetwork(state, std::move(*design), std::move(model), std::move(*normal));

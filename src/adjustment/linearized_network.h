@@ -69,7 +69,7 @@ public:
 private:
     static std::optional<LinearizedNetwork> Linearize(
         const Network& network, const NetworkState& state, StochasticModel model,
-        std::unique_ptr<NormalEquations::Factorization> analysed);
+        std::unique_ptr<SparseNormalMatrix> kept);
     LinearizedNetwork(NetworkState state, Design design, StochasticModel model,
                       NormalEquations normal);
     // bᵢ as a dense vector.

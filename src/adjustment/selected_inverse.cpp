@@ -4,17 +4,17 @@
 
 namespace adjustment {
 
-SelectedInverse::SelectedInverse(const Factorization& factorization)
-    : factor_(factorization.matrixL().nestedExpression()),
-      permutation_(factorization.permutationP().indices()),
-      diagonal_(factorization.vectorD().size()),
+SelectedInverse::SelectedInverse(const SparseNormalMatrix& normal)
+    : factor_(normal.Factor().matrixL().nestedExpression()),
+      permutation_(normal.Order().indices()),
+      diagonal_(normal.Factor().vectorD().size()),
       belowDiagonal_(static_cast<std::size_t>(factor_.nonZeros()))
 {
     // Z = N⁻¹ in the factor's order satisfies Z = D⁻¹·L⁻¹ + (I − Lᵀ)·Z; column
     // by column from the last, each entry of column j on L's pattern needs
     // only entries of later columns on that pattern:
     //   Zᵢⱼ = −Σₖ Lₖⱼ·Zᵢₖ,  Zⱼⱼ = 1/dⱼ − Σₖ Lₖⱼ·Zₖⱼ,  k over L's column j.
-    const Eigen::VectorXd& d = factorization.vectorD();
+    const Eigen::VectorXd& d = normal.Factor().vectorD();
     const int* starts = factor_.outerIndexPtr();
     const int* rows = factor_.innerIndexPtr();
     const double* values = factor_.valuePtr();
