@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace polygon {
@@ -50,6 +51,63 @@ Eigen::MatrixXd RigidMotions(std::span<const Point> positions)
            Eigen::MatrixXd::Identity(2 * count, 3);
 }
 
+// How many eigenvalues of the symmetric tridiagonal matrix lie below x: the
+// negative pivots of its LDLᵀ less x (Sylvester's law of inertia).
+Eigen::Index EigenvaluesBelow(const Eigen::VectorXd& diagonal, const Eigen::VectorXd& subdiagonal,
+                              double x)
+{
+    Eigen::Index below = 0;
+    double pivot = 1.0;
+    for (Eigen::Index i = 0; i < diagonal.size(); ++i) {
+        const double coupling = i == 0 ? 0.0 : subdiagonal[i - 1] * subdiagonal[i - 1] / pivot;
+        pivot = diagonal[i] - x - coupling;
+        // A zero pivot counts as the tiniest of either sign; continuing
+        // with it would divide by zero.
+        if (pivot == 0.0)
+            pivot = -std::numeric_limits<double>::min();
+        if (pivot < 0.0)
+            ++below;
+    }
+    return below;
+}
+
+// The largest eigenvalue of a symmetric tridiagonal matrix, by bisection
+// between its largest diagonal entry and its Gershgorin bound down to the
+// last bit: a handful of O(k) counts, where the QR iteration finds all k
+// eigenvalues at O(k²).
+double LargestTridiagonalEigenvalue(const Eigen::VectorXd& diagonal,
+                                    const Eigen::VectorXd& subdiagonal)
+{
+    const Eigen::Index size = diagonal.size();
+    double low = diagonal.maxCoeff();
+    double high = low;
+    for (Eigen::Index i = 0; i < size; ++i)
+        high = std::max(high, diagonal[i] + (i > 0 ? std::fabs(subdiagonal[i - 1]) : 0.0) +
+                                  (i + 1 < size ? std::fabs(subdiagonal[i]) : 0.0));
+    for (;;) {
+        const double middle = low + (high - low) / 2.0;
+        // Also ends where rounding noise made a bound not a number.
+        if (!(middle > low && middle < high))
+            return middle;
+        (EigenvaluesBelow(diagonal, subdiagonal, middle) == size ? high : low) = middle;
+    }
+}
+
+// The largest (or smallest) eigenvalue of the normal matrix projected onto
+// the Krylov basis. Where the step is the product with the normal matrix
+// itself, as for the largest, the projection is the tridiagonal matrix of
+// the Lanczos recurrence but for rounding, and only its diagonal and
+// subdiagonal are asked: a full eigensolver each step made up most of the
+// stiffness of a 30-corner ring. A solve's basis projects onto a full
+// matrix.
+double RitzValue(const Eigen::Ref<const Eigen::MatrixXd>& projected, bool largest)
+{
+    if (largest)
+        return LargestTridiagonalEigenvalue(projected.diagonal(), projected.diagonal(-1));
+    return Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd>(projected, Eigen::EigenvaluesOnly)
+        .eigenvalues()(0);
+}
+
 // Lanczos iteration away from the rigid motions, each new vector made
 // orthogonal to all before it (twice) and to the motions, with Rayleigh–Ritz
 // on the normal matrix itself: the largest (or smallest) eigenvalue of the
@@ -87,9 +145,7 @@ double ExtremeEigenvalue(const Eigen::SparseMatrix<double>& normal, const Eigen:
         normalTimesBasis.col(k) = normal * basis.col(k);
         projected.row(k).head(k + 1) = basis.col(k).transpose() * normalTimesBasis.leftCols(k + 1);
         projected.col(k).head(k + 1) = projected.row(k).head(k + 1).transpose();
-        const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> ritz(
-            projected.topLeftCorner(k + 1, k + 1), Eigen::EigenvaluesOnly);
-        const double next = largest ? ritz.eigenvalues()(k) : ritz.eigenvalues()(0);
+        const double next = RitzValue(projected.topLeftCorner(k + 1, k + 1), largest);
         const bool settled =
             k > 0 && std::fabs(next - estimate) <= settledPart * (std::fabs(next) + scale);
         estimate = next;
