@@ -6,6 +6,22 @@
 #include <cassert>
 
 namespace adjustment {
+namespace {
+
+// Calls visit(row, first, second) for each pair of coefficients of each row
+// of the design, first ≤ second, by their places in the design's arrays, in
+// the order in which N₀'s entries are summed. A row's columns ascend.
+template <typename Visit>
+void ForEachPair(const DesignMatrix& design, Visit visit)
+{
+    const int* starts = design.outerIndexPtr();
+    for (Eigen::Index row = 0; row < design.rows(); ++row)
+        for (int first = starts[row]; first < starts[row + 1]; ++first)
+            for (int second = first; second < starts[row + 1]; ++second)
+                visit(row, first, second);
+}
+
+} // namespace
 
 std::unique_ptr<SparseNormalMatrix> SparseNormalMatrix::ForPattern(const DesignMatrix& design)
 {
@@ -18,20 +34,19 @@ SparseNormalMatrix::SparseNormalMatrix(const DesignMatrix& design)
     // has both.
     std::vector<Eigen::Triplet<double>> entries;
     entries.reserve(static_cast<std::size_t>(design.nonZeros()) * 4);
-    for (Eigen::Index row = 0; row < design.rows(); ++row)
-        for (DesignMatrix::InnerIterator j(design, row); j; ++j)
-            for (DesignMatrix::InnerIterator k(design, row); k; ++k)
-                if (k.col() >= j.col())
-                    entries.emplace_back(k.col(), j.col(), 0.0);
+    const int* columns = design.innerIndexPtr();
+    ForEachPair(design, [&](Eigen::Index, int first, int second) {
+        entries.emplace_back(columns[second], columns[first], 0.0);
+    });
     Eigen::SparseMatrix<double> lower(design.cols(), design.cols());
     lower.setFromTriplets(entries.begin(), entries.end());
 
     // The order and the layout of the ordered matrix are those Eigen's own
     // ordering gives the factorization, so that its sums run as they did
-    // when it ordered N₀ itself.
-    const Eigen::SparseMatrix<double> symmetric = lower.selfadjointView<Eigen::Lower>();
+    // when it ordered N₀ itself. Handed the symmetric view, the ordering
+    // skips making the pattern symmetric, which it already is.
     Ordering inverse;
-    Eigen::AMDOrdering<int>()(symmetric, inverse);
+    Eigen::AMDOrdering<int>()(lower.selfadjointView<Eigen::Lower>(), inverse);
     order_ = inverse.inverse();
     ordered_.resize(design.cols(), design.cols());
     ordered_.selfadjointView<Eigen::Upper>() =
@@ -42,17 +57,14 @@ SparseNormalMatrix::SparseNormalMatrix(const DesignMatrix& design)
     const int* starts = ordered_.outerIndexPtr();
     const int* rows = ordered_.innerIndexPtr();
     const int* order = order_.indices().data();
-    for (Eigen::Index row = 0; row < design.rows(); ++row)
-        for (DesignMatrix::InnerIterator j(design, row); j; ++j)
-            for (DesignMatrix::InnerIterator k(design, row); k; ++k)
-                if (k.col() >= j.col()) {
-                    const int first = order[j.col()];
-                    const int second = order[k.col()];
-                    const int column = std::max(first, second);
-                    const int* found = std::find(rows + starts[column], rows + starts[column + 1],
-                                                 std::min(first, second));
-                    places_.push_back(static_cast<int>(found - rows));
-                }
+    ForEachPair(design, [&](Eigen::Index, int first, int second) {
+        const int j = order[columns[first]];
+        const int k = order[columns[second]];
+        const int column = std::max(j, k);
+        const int* found =
+            std::find(rows + starts[column], rows + starts[column + 1], std::min(j, k));
+        places_.push_back(static_cast<int>(found - rows));
+    });
     factorization_.analyzePattern(ordered_);
 }
 
@@ -62,14 +74,12 @@ bool SparseNormalMatrix::Factorize(const DesignMatrix& design, const Eigen::Vect
     // rows.
     double* values = ordered_.valuePtr();
     std::fill(values, values + ordered_.nonZeros(), 0.0);
+    const double* coefficients = design.valuePtr();
+    const Eigen::VectorXd weights = variances.cwiseInverse();
     auto place = places_.begin();
-    for (Eigen::Index row = 0; row < design.rows(); ++row) {
-        const double weight = 1.0 / variances[row];
-        for (DesignMatrix::InnerIterator j(design, row); j; ++j)
-            for (DesignMatrix::InnerIterator k(design, row); k; ++k)
-                if (k.col() >= j.col())
-                    values[*place++] += j.value() * k.value() * weight;
-    }
+    ForEachPair(design, [&](Eigen::Index row, int first, int second) {
+        values[*place++] += coefficients[first] * coefficients[second] * weights[row];
+    });
     assert(place == places_.end());
     factorization_.factorize(ordered_);
     return factorization_.info() == Eigen::Success;
