@@ -108,17 +108,21 @@ double RitzValue(const Eigen::Ref<const Eigen::MatrixXd>& projected, bool larges
         .eigenvalues()(0);
 }
 
+using Factorization = Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>;
+
 // Lanczos iteration away from the rigid motions, each new vector made
 // orthogonal to all before it (twice) and to the motions, with Rayleigh–Ritz
-// on the normal matrix itself: the largest (or smallest) eigenvalue of the
-// normal matrix whose eigenvector the step (a product with it, or a solve)
-// favours. A Krylov basis finds an extreme eigenvalue in far fewer steps
-// than a subspace iterated on its own, where the eigenvalues crowd at the
-// ends of the spectrum of a long ring.
-template <typename Step>
+// on the normal matrix itself. Without a factorization each step is the
+// product with the normal matrix, which Rayleigh–Ritz has made already, and
+// finds the largest eigenvalue; with the factorization of the shifted
+// normal matrix each step is a solve, and finds the smallest. A Krylov basis
+// finds an extreme eigenvalue in far fewer steps than a subspace iterated on
+// its own, where the eigenvalues crowd at the ends of the spectrum of a long
+// ring.
 double ExtremeEigenvalue(const Eigen::SparseMatrix<double>& normal, const Eigen::MatrixXd& motions,
-                         bool largest, double scale, Step step)
+                         double scale, const Factorization* shifted)
 {
+    const bool largest = shifted == nullptr;
     const Eigen::Index size = normal.rows();
     const Eigen::Index free = std::min(size - motions.cols(), maxIterations);
     if (free <= 0)
@@ -151,7 +155,8 @@ double ExtremeEigenvalue(const Eigen::SparseMatrix<double>& normal, const Eigen:
         estimate = next;
         if (settled)
             break;
-        w = step(basis.col(k));
+        w = largest ? Eigen::VectorXd(normalTimesBasis.col(k))
+                    : Eigen::VectorXd(shifted->solve(basis.col(k)));
         const double before = w.norm();
         orthogonalize(w, k + 1, basis);
         if (w.norm() <= exhausted * before)
@@ -169,22 +174,17 @@ double StiffnessAt(const PolygonSet& set, std::span<const Point> positions)
     const Eigen::SparseMatrix<double> normal =
         Eigen::SparseMatrix<double>(matrix.transpose() * matrix);
     const Eigen::MatrixXd motions = RigidMotions(positions);
-    const double largest =
-        ExtremeEigenvalue(normal, motions, true, 0.0,
-                          [&](const Eigen::VectorXd& v) { return Eigen::VectorXd(normal * v); });
+    const double largest = ExtremeEigenvalue(normal, motions, 0.0, nullptr);
     if (!(largest > 0.0))
         return 0.0;
 
     Eigen::SparseMatrix<double> shifted = normal;
     for (Eigen::Index i = 0; i < shifted.rows(); ++i)
         shifted.coeffRef(i, i) += shift * largest;
-    const Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factor(shifted);
+    const Factorization factor(shifted);
     if (factor.info() != Eigen::Success)
         return 0.0;
-    const double smallest =
-        ExtremeEigenvalue(normal, motions, false, 1e-3 * largest, [&](const Eigen::VectorXd& v) {
-            return Eigen::VectorXd(factor.solve(v));
-        });
+    const double smallest = ExtremeEigenvalue(normal, motions, 1e-3 * largest, &factor);
     return std::sqrt(std::max(smallest, 0.0) / largest);
 }
 
