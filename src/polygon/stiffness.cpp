@@ -4,12 +4,14 @@
 #include "polygon/rigidity_matrix.h"
 
 #include <Eigen/Dense>
+#include <Eigen/OrderingMethods>
 #include <Eigen/SparseCholesky>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace polygon {
 
@@ -108,7 +110,43 @@ double RitzValue(const Eigen::Ref<const Eigen::MatrixXd>& projected, bool larges
         .eigenvalues()(0);
 }
 
-using Factorization = Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>;
+// The fill-reducing order of a matrix whose unknowns come in pairs, the two
+// coordinates of each point: the minimum degree order of the points, each
+// point's pair kept together. The two coordinates of a point meet the same
+// others, so ordering them one by one finds the same order from a graph
+// four times the size, and it cost as much as the factorization.
+template <typename StorageIndex>
+class PointPairOrdering {
+public:
+    using PermutationType = Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, StorageIndex>;
+
+    // `matrix` holds both triangles, as the factorization hands it over.
+    template <typename MatrixType>
+    void operator()(const MatrixType& matrix, PermutationType& order)
+    {
+        const Eigen::Index points = matrix.cols() / 2;
+        std::vector<Eigen::Triplet<double, StorageIndex>> meetings;
+        meetings.reserve(static_cast<std::size_t>(matrix.nonZeros()));
+        for (Eigen::Index column = 0; column < matrix.cols(); ++column)
+            for (typename MatrixType::InnerIterator it(matrix, column); it; ++it)
+                if (it.row() / 2 >= column / 2)
+                    meetings.emplace_back(static_cast<StorageIndex>(it.row() / 2),
+                                          static_cast<StorageIndex>(column / 2), 0.0);
+        Eigen::SparseMatrix<double, Eigen::ColMajor, StorageIndex> graph(points, points);
+        graph.setFromTriplets(meetings.begin(), meetings.end());
+        PermutationType pointOrder;
+        Eigen::AMDOrdering<StorageIndex>()(graph.template selfadjointView<Eigen::Lower>(),
+                                           pointOrder);
+        order.resize(matrix.cols());
+        for (Eigen::Index point = 0; point < points; ++point) {
+            order.indices()[2 * point] = 2 * pointOrder.indices()[point];
+            order.indices()[2 * point + 1] = 2 * pointOrder.indices()[point] + 1;
+        }
+    }
+};
+
+using Factorization =
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, PointPairOrdering<int>>;
 
 // Lanczos iteration away from the rigid motions, each new vector made
 // orthogonal to all before it (twice) and to the motions, with Rayleigh–Ritz
