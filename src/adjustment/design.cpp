@@ -107,7 +107,9 @@ bool MoveDesignTo(Design& design, const Network& network, const NetworkState& st
     double* coefficients = design.matrix.valuePtr();
     std::fill(coefficients, coefficients + design.matrix.nonZeros(), 0.0);
     auto place = design.termPlaces.begin();
-    const auto add = [&](std::size_t, double coefficient) { coefficients[*place++] += coefficient; };
+    const auto add = [&](std::size_t, double coefficient) {
+        coefficients[*place++] += coefficient;
+    };
     for (std::size_t row = 0; row < observations.size(); ++row) {
         const std::optional<double> distance = ForEachTerm(observations[row], state, add);
         if (!distance)

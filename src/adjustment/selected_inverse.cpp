@@ -6,8 +6,7 @@
 namespace adjustment {
 
 SelectedInverse::SelectedInverse(const SparseNormalMatrix& normal)
-    : factor_(normal.Factor().matrixL().nestedExpression()),
-      permutation_(normal.Order().indices()),
+    : factor_(normal.Factor().matrixL().nestedExpression()), permutation_(normal.Order().indices()),
       diagonal_(normal.Factor().vectorD().size()),
       belowDiagonal_(static_cast<std::size_t>(factor_.nonZeros()))
 {

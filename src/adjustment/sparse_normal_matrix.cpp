@@ -11,8 +11,7 @@ namespace {
 // Calls visit(row, first, second) for each pair of coefficients of each row
 // of the design, first ≤ second, by their places in the design's arrays, in
 // the order in which N₀'s entries are summed. A row's columns ascend.
-template <typename Visit>
-void ForEachPair(const DesignMatrix& design, Visit visit)
+template <typename Visit> void ForEachPair(const DesignMatrix& design, Visit visit)
 {
     const int* starts = design.outerIndexPtr();
     for (Eigen::Index row = 0; row < design.rows(); ++row)

@@ -23,8 +23,8 @@ public:
     using Ordering = Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int>;
     // Factorizes the matrix as it is given: it is already in its order, and
     // its upper triangle is what the factorization reads.
-    using Factorization =
-        Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Upper, Eigen::NaturalOrdering<int>>;
+    using Factorization = Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Upper,
+                                                Eigen::NaturalOrdering<int>>;
 
     // For designs with this one's pattern. Eigen's factorizations cannot be
     // moved; the pointer can.

@@ -115,14 +115,12 @@ double RitzValue(const Eigen::Ref<const Eigen::MatrixXd>& projected, bool larges
 // point's pair kept together. The two coordinates of a point meet the same
 // others, so ordering them one by one finds the same order from a graph
 // four times the size, and it cost as much as the factorization.
-template <typename StorageIndex>
-class PointPairOrdering {
+template <typename StorageIndex> class PointPairOrdering {
 public:
     using PermutationType = Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, StorageIndex>;
 
     // `matrix` holds both triangles, as the factorization hands it over.
-    template <typename MatrixType>
-    void operator()(const MatrixType& matrix, PermutationType& order)
+    template <typename MatrixType> void operator()(const MatrixType& matrix, PermutationType& order)
     {
         const Eigen::Index points = matrix.cols() / 2;
         std::vector<Eigen::Triplet<double, StorageIndex>> meetings;
