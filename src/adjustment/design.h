@@ -7,6 +7,7 @@
 #include <Eigen/SparseCore>
 
 #include <optional>
+#include <vector>
 
 namespace adjustment {
 
@@ -30,11 +31,19 @@ struct Design {
     DesignMatrix matrix;
     // The distances between the current places, in observation order.
     Eigen::VectorXd computed;
+    // For each term of the chain rule, row by row in the order the state
+    // gives them, its place among the matrix's coefficients: the same at all
+    // places of one network, so a design is rewritten in place.
+    std::vector<int> termPlaces;
 };
 
 // The design at the state's places; empty where an observed distance has no
 // direction to differentiate along (its two nodes coincide) or a mark's line
 // has none.
 std::optional<Design> DesignAt(const Network& network, const NetworkState& state);
+
+// The same, written over a design of the same network at other places;
+// false where DesignAt would be empty.
+bool MoveDesignTo(Design& design, const Network& network, const NetworkState& state);
 
 } // namespace adjustment

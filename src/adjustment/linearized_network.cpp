@@ -8,28 +8,30 @@ namespace adjustment {
 std::optional<LinearizedNetwork> LinearizedNetwork::At(const Network& network,
                                                        const NetworkState& state)
 {
-    return Linearize(network, state, StochasticModel(network.Observations()), nullptr);
+    std::optional<Design> design = DesignAt(network, state);
+    if (!design)
+        return std::nullopt;
+    return Linearize(state, std::move(*design), StochasticModel(network.Observations()), nullptr);
 }
 
 std::optional<LinearizedNetwork> LinearizedNetwork::MovedTo(const Network& network,
                                                             const NetworkState& state) &&
 {
-    return Linearize(network, state, std::move(model_),
-                     std::move(normal_).ReleaseFactorization());
+    if (!MoveDesignTo(design_, network, state))
+        return std::nullopt;
+    return Linearize(state, std::move(design_), std::move(model_),
+                     std::move(normal_).ReleaseSparse());
 }
 
 std::optional<LinearizedNetwork> LinearizedNetwork::Linearize(
-    const Network& network, const NetworkState& state, StochasticModel model,
-    std::unique_ptr<NormalEquations::Factorization> analysed)
+    const NetworkState& state, Design design, StochasticModel model,
+    std::unique_ptr<SparseNormalMatrix> kept)
 {
-    std::optional<Design> design = DesignAt(network, state);
-    if (!design)
-        return std::nullopt;
     std::optional<NormalEquations> normal =
-        NormalEquations::Factorize(design->matrix, model, std::move(analysed));
+        NormalEquations::Factorize(design.matrix, model, std::move(kept));
     if (!normal)
         return std::nullopt;
-    return LinearizedNetwork(state, std::move(*design), std::move(model), std::move(*normal));
+    return LinearizedNetwork(state, std::move(design), std::move(model), std::move(*normal));
 }
 
 LinearizedNetwork::LinearizedNetwork(NetworkState state, Design design, StochasticModel model,

@@ -30,7 +30,7 @@ public:
     // Empty when the observations do not fix the network at these places.
     static std::optional<LinearizedNetwork> At(const Network& network, const NetworkState& state);
     // The same network linearized anew at other places, reusing this one's
-    // stochastic model and analysis of the normal equations' structure.
+    // stochastic model and the structure of its design and normal equations.
     std::optional<LinearizedNetwork> MovedTo(const Network& network,
                                              const NetworkState& state) &&;
 
@@ -67,9 +67,9 @@ public:
         const std::vector<ObservationReliability>& reliabilities) const;
 
 private:
-    static std::optional<LinearizedNetwork> Linearize(
-        const Network& network, const NetworkState& state, StochasticModel model,
-        std::unique_ptr<NormalEquations::Factorization> analysed);
+    static std::optional<LinearizedNetwork> Linearize(const NetworkState& state, Design design,
+                                                      StochasticModel model,
+                                                      std::unique_ptr<SparseNormalMatrix> kept);
     LinearizedNetwork(NetworkState state, Design design, StochasticModel model,
                       NormalEquations normal);
     // bᵢ as a dense vector.

@@ -2,8 +2,6 @@
 
 #include "adjustment/selected_inverse.h"
 
-#include <vector>
-
 namespace adjustment {
 namespace {
 
@@ -12,28 +10,8 @@ namespace {
 // a solution would be rounding noise.
 constexpr double smallestPivotShare = 1e-12;
 
-// N₀ = Aᵀ·D⁻¹·A = Σᵢ aᵢ·aᵢᵀ/dᵢ, summed row by row: each observation
-// touches a handful of unknowns, and this is several times quicker than a
-// general sparse product. Only the lower triangle, which the factorization
-// reads.
-Eigen::SparseMatrix<double> IndependentNormalMatrix(const DesignMatrix& design,
-                                                    const StochasticModel& model)
-{
-    std::vector<Eigen::Triplet<double>> entries;
-    entries.reserve(static_cast<std::size_t>(design.nonZeros()) * 4);
-    for (Eigen::Index row = 0; row < design.rows(); ++row) {
-        const double weight = 1.0 / model.IndependentVariances()[row];
-        for (DesignMatrix::InnerIterator j(design, row); j; ++j)
-            for (DesignMatrix::InnerIterator k(design, row); k; ++k)
-                if (k.col() >= j.col())
-                    entries.emplace_back(k.col(), j.col(), j.value() * k.value() * weight);
-    }
-    Eigen::SparseMatrix<double> normal(design.cols(), design.cols());
-    normal.setFromTriplets(entries.begin(), entries.end());
-    return normal;
-}
-
-// The same, dense and whole.
+// N₀ = Aᵀ·D⁻¹·A = Σᵢ aᵢ·aᵢᵀ/dᵢ, dense and whole, summed row by row: each
+// observation touches a handful of unknowns.
 Eigen::MatrixXd DenseIndependentNormalMatrix(const DesignMatrix& design,
                                              const StochasticModel& model)
 {
@@ -56,17 +34,11 @@ bool PivotsAreClearOfZero(const Eigen::VectorXd& pivots)
 } // namespace
 
 bool NormalEquations::FactorizeSparse(const DesignMatrix& design, const StochasticModel& model,
-                                      std::unique_ptr<Factorization> analysed)
+                                      std::unique_ptr<SparseNormalMatrix> kept)
 {
-    const Eigen::SparseMatrix<double> normal = IndependentNormalMatrix(design, model);
-    if (analysed) {
-        factorization_ = std::move(analysed);
-        factorization_->factorize(normal);
-    } else {
-        factorization_ = std::make_unique<Factorization>(normal);
-    }
-    return factorization_->info() == Eigen::Success &&
-           PivotsAreClearOfZero(factorization_->vectorD());
+    sparse_ = kept ? std::move(kept) : SparseNormalMatrix::ForPattern(design);
+    return sparse_->Factorize(design, model.IndependentVariances()) &&
+           PivotsAreClearOfZero(sparse_->Factor().vectorD());
 }
 
 bool NormalEquations::FactorizeDense(const DesignMatrix& design, const StochasticModel& model)
@@ -77,12 +49,12 @@ bool NormalEquations::FactorizeDense(const DesignMatrix& design, const Stochasti
 
 std::optional<NormalEquations> NormalEquations::Factorize(const DesignMatrix& design,
                                                           const StochasticModel& model,
-                                                          std::unique_ptr<Factorization> analysed)
+                                                          std::unique_ptr<SparseNormalMatrix> kept)
 {
     NormalEquations equations;
     const bool regular = design.cols() <= largestDense
                              ? equations.FactorizeDense(design, model)
-                             : equations.FactorizeSparse(design, model, std::move(analysed));
+                             : equations.FactorizeSparse(design, model, std::move(kept));
     if (!regular)
         return std::nullopt;
 
@@ -97,7 +69,7 @@ std::optional<NormalEquations> NormalEquations::Factorize(const DesignMatrix& de
 
 Eigen::VectorXd NormalEquations::SolveIndependent(const Eigen::VectorXd& b) const
 {
-    return dense_ ? Eigen::VectorXd(dense_->solve(b)) : Eigen::VectorXd(factorization_->solve(b));
+    return dense_ ? Eigen::VectorXd(dense_->solve(b)) : sparse_->Solve(b);
 }
 
 Eigen::VectorXd NormalEquations::Solve(const Eigen::VectorXd& b) const
@@ -139,7 +111,7 @@ Eigen::VectorXd NormalEquations::DenseQuadraticForms(const DesignMatrix& design)
 
 Eigen::VectorXd NormalEquations::SparseQuadraticForms(const DesignMatrix& design) const
 {
-    const SelectedInverse inverse(*factorization_);
+    const SelectedInverse inverse(*sparse_);
     Eigen::VectorXd forms(design.rows());
     for (Eigen::Index row = 0; row < design.rows(); ++row) {
         double form = 0.0;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "adjustment/design.h"
+#include "adjustment/sparse_normal_matrix.h"
 #include "adjustment/stochastic_model.h"
 
 #include <Eigen/Cholesky>
 #include <Eigen/Core>
-#include <Eigen/SparseCholesky>
 
 #include <memory>
 #include <optional>
@@ -25,23 +25,22 @@ namespace adjustment {
 // times the arithmetic.
 class NormalEquations {
 public:
-    using Factorization = Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>;
     using DenseFactorization = Eigen::LDLT<Eigen::MatrixXd>;
 
     // Up to this many unknowns, N₀ is dense.
     static constexpr Eigen::Index largestDense = 24;
 
     // Empty when the observations do not fix the unknowns: N is singular, or
-    // so near it that its solution would be noise. `analysed` is the
-    // factorization of an earlier linearization of the same network: its
-    // ordering and structure hold for every linearization, and the fill-in
-    // ordering is what costs most on small networks.
+    // so near it that its solution would be noise. `kept` is the sparse N₀ of
+    // an earlier linearization of the same network: its order, structure
+    // and layout hold for every linearization, and finding them is what
+    // costs most on small networks.
     static std::optional<NormalEquations> Factorize(
         const DesignMatrix& design, const StochasticModel& model,
-        std::unique_ptr<Factorization> analysed = nullptr);
-    // The factorization, for the next linearization of the same network;
-    // empty for a dense one, which has no analysis to keep.
-    std::unique_ptr<Factorization> ReleaseFactorization() && { return std::move(factorization_); }
+        std::unique_ptr<SparseNormalMatrix> kept = nullptr);
+    // The sparse N₀, for the next linearization of the same network; empty
+    // for a dense one, which has nothing to keep.
+    std::unique_ptr<SparseNormalMatrix> ReleaseSparse() && { return std::move(sparse_); }
 
     // N⁻¹·b.
     Eigen::VectorXd Solve(const Eigen::VectorXd& b) const;
@@ -63,12 +62,11 @@ private:
     Eigen::VectorXd SolveIndependent(const Eigen::VectorXd& b) const;
     // False where N₀ is singular or nearly so.
     bool FactorizeSparse(const DesignMatrix& design, const StochasticModel& model,
-                         std::unique_ptr<Factorization> analysed);
+                         std::unique_ptr<SparseNormalMatrix> kept);
     bool FactorizeDense(const DesignMatrix& design, const StochasticModel& model);
 
-    // One of the two: Eigen's sparse factorizations cannot be moved; the
-    // pointer can.
-    std::unique_ptr<Factorization> factorization_;
+    // One of the two.
+    std::unique_ptr<SparseNormalMatrix> sparse_;
     std::optional<DenseFactorization> dense_;
     Eigen::VectorXd sharedGradient_;
     Eigen::VectorXd correctionDirection_; // p

@@ -1,30 +1,52 @@
 #include "adjustment/selected_inverse.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace adjustment {
 
-SelectedInverse::SelectedInverse(const Factorization& factorization)
-    : factor_(factorization.matrixL().nestedExpression()),
-      permutation_(factorization.permutationP().indices()),
-      diagonal_(factorization.vectorD().size()),
+SelectedInverse::SelectedInverse(const SparseNormalMatrix& normal)
+    : factor_(normal.Factor().matrixL().nestedExpression()), permutation_(normal.Order().indices()),
+      diagonal_(normal.Factor().vectorD().size()),
       belowDiagonal_(static_cast<std::size_t>(factor_.nonZeros()))
 {
     // Z = N⁻¹ in the factor's order satisfies Z = D⁻¹·L⁻¹ + (I − Lᵀ)·Z; column
     // by column from the last, each entry of column j on L's pattern needs
     // only entries of later columns on that pattern:
     //   Zᵢⱼ = −Σₖ Lₖⱼ·Zᵢₖ,  Zⱼⱼ = 1/dⱼ − Σₖ Lₖⱼ·Zₖⱼ,  k over L's column j.
-    const Eigen::VectorXd& d = factorization.vectorD();
+    // Where rows i < k of column j meet in L, column i holds row k too, and
+    // every column's rows ascend: so each Zᵢₖ is found by walking columns
+    // forward, not by a search.
+    const Eigen::VectorXd& d = normal.Factor().vectorD();
     const int* starts = factor_.outerIndexPtr();
     const int* rows = factor_.innerIndexPtr();
     const double* values = factor_.valuePtr();
+    // For each entry k of column j, where the walk down column k stands.
+    std::vector<int> walks;
     for (Eigen::Index j = factor_.cols() - 1; j >= 0; --j) {
+        const int begin = starts[j];
+        const int end = starts[j + 1];
+        walks.clear();
+        for (int k = begin; k < end; ++k)
+            walks.push_back(starts[rows[k]]);
         double diagonal = 1.0 / d[j];
-        for (int p = starts[j]; p < starts[j + 1]; ++p) {
+        for (int p = begin; p < end; ++p) {
             double sum = 0.0;
-            for (int q = starts[j]; q < starts[j + 1]; ++q)
-                sum += values[q] *
-                       InFactorOrder(std::max(rows[p], rows[q]), std::min(rows[p], rows[q]));
+            int across = starts[rows[p]];
+            for (int q = begin; q < end; ++q) {
+                double z = diagonal_[rows[p]];
+                if (q < p) {
+                    int& walk = walks[static_cast<std::size_t>(q - begin)];
+                    while (rows[walk] != rows[p])
+                        ++walk;
+                    z = belowDiagonal_[static_cast<std::size_t>(walk)];
+                } else if (q > p) {
+                    while (rows[across] != rows[q])
+                        ++across;
+                    z = belowDiagonal_[static_cast<std::size_t>(across)];
+                }
+                sum += values[q] * z;
+            }
             belowDiagonal_[static_cast<std::size_t>(p)] = -sum;
             diagonal -= values[p] * -sum;
         }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "adjustment/sparse_normal_matrix.h"
+
 #include <Eigen/Core>
-#include <Eigen/SparseCholesky>
 
 #include <vector>
 
@@ -14,9 +15,7 @@ namespace adjustment {
 // factorization instead of a solve per observation.
 class SelectedInverse {
 public:
-    using Factorization = Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>;
-
-    explicit SelectedInverse(const Factorization& factorization);
+    explicit SelectedInverse(const SparseNormalMatrix& normal);
 
     // (N⁻¹)ᵢⱼ for two unknowns i and j that meet in N (or i = j).
     double At(Eigen::Index i, Eigen::Index j) const;

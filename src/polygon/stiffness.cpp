@@ -4,11 +4,14 @@
 #include "polygon/rigidity_matrix.h"
 
 #include <Eigen/Dense>
+#include <Eigen/OrderingMethods>
 #include <Eigen/SparseCholesky>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
+#include <vector>
 
 namespace polygon {
 
@@ -50,17 +53,112 @@ Eigen::MatrixXd RigidMotions(std::span<const Point> positions)
            Eigen::MatrixXd::Identity(2 * count, 3);
 }
 
+// How many eigenvalues of the symmetric tridiagonal matrix lie below x: the
+// negative pivots of its LDLᵀ less x (Sylvester's law of inertia).
+Eigen::Index EigenvaluesBelow(const Eigen::VectorXd& diagonal, const Eigen::VectorXd& subdiagonal,
+                              double x)
+{
+    Eigen::Index below = 0;
+    double pivot = 1.0;
+    for (Eigen::Index i = 0; i < diagonal.size(); ++i) {
+        const double coupling = i == 0 ? 0.0 : subdiagonal[i - 1] * subdiagonal[i - 1] / pivot;
+        pivot = diagonal[i] - x - coupling;
+        // A zero pivot counts as the tiniest of either sign; continuing
+        // with it would divide by zero.
+        if (pivot == 0.0)
+            pivot = -std::numeric_limits<double>::min();
+        if (pivot < 0.0)
+            ++below;
+    }
+    return below;
+}
+
+// The largest eigenvalue of a symmetric tridiagonal matrix, by bisection
+// between its largest diagonal entry and its Gershgorin bound down to the
+// last bit: a handful of O(k) counts, where the QR iteration finds all k
+// eigenvalues at O(k²).
+double LargestTridiagonalEigenvalue(const Eigen::VectorXd& diagonal,
+                                    const Eigen::VectorXd& subdiagonal)
+{
+    const Eigen::Index size = diagonal.size();
+    double low = diagonal.maxCoeff();
+    double high = low;
+    for (Eigen::Index i = 0; i < size; ++i)
+        high = std::max(high, diagonal[i] + (i > 0 ? std::fabs(subdiagonal[i - 1]) : 0.0) +
+                                  (i + 1 < size ? std::fabs(subdiagonal[i]) : 0.0));
+    for (;;) {
+        const double middle = low + (high - low) / 2.0;
+        // Also ends where rounding noise made a bound not a number.
+        if (!(middle > low && middle < high))
+            return middle;
+        (EigenvaluesBelow(diagonal, subdiagonal, middle) == size ? high : low) = middle;
+    }
+}
+
+// The largest (or smallest) eigenvalue of the normal matrix projected onto
+// the Krylov basis. Where the step is the product with the normal matrix
+// itself, as for the largest, the projection is the tridiagonal matrix of
+// the Lanczos recurrence but for rounding, and only its diagonal and
+// subdiagonal are asked: a full eigensolver each step made up most of the
+// stiffness of a 30-corner ring. A solve's basis projects onto a full
+// matrix.
+double RitzValue(const Eigen::Ref<const Eigen::MatrixXd>& projected, bool largest)
+{
+    if (largest)
+        return LargestTridiagonalEigenvalue(projected.diagonal(), projected.diagonal(-1));
+    return Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd>(projected, Eigen::EigenvaluesOnly)
+        .eigenvalues()(0);
+}
+
+// The fill-reducing order of a matrix whose unknowns come in pairs, the two
+// coordinates of each point: the minimum degree order of the points, each
+// point's pair kept together. The two coordinates of a point meet the same
+// others, so ordering them one by one finds the same order from a graph
+// four times the size, and it cost as much as the factorization.
+template <typename StorageIndex> class PointPairOrdering {
+public:
+    using PermutationType = Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, StorageIndex>;
+
+    // `matrix` holds both triangles, as the factorization hands it over.
+    template <typename MatrixType> void operator()(const MatrixType& matrix, PermutationType& order)
+    {
+        const Eigen::Index points = matrix.cols() / 2;
+        std::vector<Eigen::Triplet<double, StorageIndex>> meetings;
+        meetings.reserve(static_cast<std::size_t>(matrix.nonZeros()));
+        for (Eigen::Index column = 0; column < matrix.cols(); ++column)
+            for (typename MatrixType::InnerIterator it(matrix, column); it; ++it)
+                if (it.row() / 2 >= column / 2)
+                    meetings.emplace_back(static_cast<StorageIndex>(it.row() / 2),
+                                          static_cast<StorageIndex>(column / 2), 0.0);
+        Eigen::SparseMatrix<double, Eigen::ColMajor, StorageIndex> graph(points, points);
+        graph.setFromTriplets(meetings.begin(), meetings.end());
+        PermutationType pointOrder;
+        Eigen::AMDOrdering<StorageIndex>()(graph.template selfadjointView<Eigen::Lower>(),
+                                           pointOrder);
+        order.resize(matrix.cols());
+        for (Eigen::Index point = 0; point < points; ++point) {
+            order.indices()[2 * point] = 2 * pointOrder.indices()[point];
+            order.indices()[2 * point + 1] = 2 * pointOrder.indices()[point] + 1;
+        }
+    }
+};
+
+using Factorization =
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, PointPairOrdering<int>>;
+
 // Lanczos iteration away from the rigid motions, each new vector made
 // orthogonal to all before it (twice) and to the motions, with Rayleigh–Ritz
-// on the normal matrix itself: the largest (or smallest) eigenvalue of the
-// normal matrix whose eigenvector the step (a product with it, or a solve)
-// favours. A Krylov basis finds an extreme eigenvalue in far fewer steps
-// than a subspace iterated on its own, where the eigenvalues crowd at the
-// ends of the spectrum of a long ring.
-template <typename Step>
+// on the normal matrix itself. Without a factorization each step is the
+// product with the normal matrix, which Rayleigh–Ritz has made already, and
+// finds the largest eigenvalue; with the factorization of the shifted
+// normal matrix each step is a solve, and finds the smallest. A Krylov basis
+// finds an extreme eigenvalue in far fewer steps than a subspace iterated on
+// its own, where the eigenvalues crowd at the ends of the spectrum of a long
+// ring.
 double ExtremeEigenvalue(const Eigen::SparseMatrix<double>& normal, const Eigen::MatrixXd& motions,
-                         bool largest, double scale, Step step)
+                         double scale, const Factorization* shifted)
 {
+    const bool largest = shifted == nullptr;
     const Eigen::Index size = normal.rows();
     const Eigen::Index free = std::min(size - motions.cols(), maxIterations);
     if (free <= 0)
@@ -87,15 +185,14 @@ double ExtremeEigenvalue(const Eigen::SparseMatrix<double>& normal, const Eigen:
         normalTimesBasis.col(k) = normal * basis.col(k);
         projected.row(k).head(k + 1) = basis.col(k).transpose() * normalTimesBasis.leftCols(k + 1);
         projected.col(k).head(k + 1) = projected.row(k).head(k + 1).transpose();
-        const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> ritz(
-            projected.topLeftCorner(k + 1, k + 1), Eigen::EigenvaluesOnly);
-        const double next = largest ? ritz.eigenvalues()(k) : ritz.eigenvalues()(0);
+        const double next = RitzValue(projected.topLeftCorner(k + 1, k + 1), largest);
         const bool settled =
             k > 0 && std::fabs(next - estimate) <= settledPart * (std::fabs(next) + scale);
         estimate = next;
         if (settled)
             break;
-        w = step(basis.col(k));
+        w = largest ? Eigen::VectorXd(normalTimesBasis.col(k))
+                    : Eigen::VectorXd(shifted->solve(basis.col(k)));
         const double before = w.norm();
         orthogonalize(w, k + 1, basis);
         if (w.norm() <= exhausted * before)
@@ -113,22 +210,17 @@ double StiffnessAt(const PolygonSet& set, std::span<const Point> positions)
     const Eigen::SparseMatrix<double> normal =
         Eigen::SparseMatrix<double>(matrix.transpose() * matrix);
     const Eigen::MatrixXd motions = RigidMotions(positions);
-    const double largest =
-        ExtremeEigenvalue(normal, motions, true, 0.0,
-                          [&](const Eigen::VectorXd& v) { return Eigen::VectorXd(normal * v); });
+    const double largest = ExtremeEigenvalue(normal, motions, 0.0, nullptr);
     if (!(largest > 0.0))
         return 0.0;
 
     Eigen::SparseMatrix<double> shifted = normal;
     for (Eigen::Index i = 0; i < shifted.rows(); ++i)
         shifted.coeffRef(i, i) += shift * largest;
-    const Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> factor(shifted);
+    const Factorization factor(shifted);
     if (factor.info() != Eigen::Success)
         return 0.0;
-    const double smallest =
-        ExtremeEigenvalue(normal, motions, false, 1e-3 * largest, [&](const Eigen::VectorXd& v) {
-            return Eigen::VectorXd(factor.solve(v));
-        });
+    const double smallest = ExtremeEigenvalue(normal, motions, 1e-3 * largest, &factor);
     return std::sqrt(std::max(smallest, 0.0) / largest);
 }
 
