@@ -41,7 +41,6 @@ TPlanTarget RoomTarget(Canvas& canvas, int fitWidth, int fitHeight)
 
 struct DeviceCorners {
     TPoint bottomLeft, bottomRight, topLeft, topRight;
-    friend bool operator==(const DeviceCorners&, const DeviceCorners&) = default;
 };
 
 // The corners as the outline's lines reach them: bottom, left, top, right.
