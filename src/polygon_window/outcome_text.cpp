@@ -4,8 +4,8 @@
 #include "accuracy/official_area.h"
 #include "polygon/stiffness.h"
 #include "report/accuracy_report_text.h"
+#include "report/number_format.h"
 #include "text/number_text.h"
-#include "text/round_to_decimals.h"
 #include "wording/list_in_words.h"
 
 #include <QCoreApplication>
@@ -33,10 +33,11 @@ QString Pair(const polygon::PolygonSet& set, polygon::PointId a, polygon::PointI
     return Name(set, a) + QStringLiteral("–") + Name(set, b);
 }
 
+// Figures to a fixed number of decimals, so that a column of them lines up
+// and an area reads "350,50 m²", not "350,5 m²".
 QString Number(double value, int decimals, char decimalSeparator)
 {
-    return QString::fromStdString(
-        text::FormatGeneral(text::RoundToDecimals(value, decimals), decimalSeparator));
+    return report::NumberFormat(decimalSeparator).Fixed(value, decimals);
 }
 
 QString SetProblemText(const polygon::PolygonSet& set, const polygon::SetProblem& problem)
@@ -232,9 +233,11 @@ std::vector<QStringList> ResidualsRows(const polygon::PolygonSet& set,
     std::vector<QStringList> rows;
     for (const polygon_adjustment::AdjustedMeasurement& m : solution.measurements)
         rows.push_back({MeasurementName(set, m.source),
-                        Number(m.figures.observed, 3, decimalSeparator),
+                        // As read, to the digits the user wrote down.
+                        QString::fromStdString(text::FormatAtLeastTwoDecimals(
+                            m.figures.observed, decimalSeparator)),
                         Number(m.figures.adjusted, 3, decimalSeparator),
-                        Number(-m.figures.residual, 3, decimalSeparator),
+                        report::NumberFormat(decimalSeparator).Signed(-m.figures.residual, 3),
                         m.figures.test ? Number(m.figures.test->w, 2, decimalSeparator)
                                        : QStringLiteral("–")});
     return rows;

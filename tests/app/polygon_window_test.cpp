@@ -241,6 +241,12 @@ void PolygonWindowTest::lShapedGardenTypedFromFieldNotesGivesItsArea()
     typeLengths(*window, {{"B", "D", "14,1421"}});
     const QString checked = ChildOf<QTextBrowser>(*window, "resultsText")->toPlainText();
     QVERIFY2(checked.contains(QStringLiteral("Die Längen passen zusammen")), qPrintable(checked));
+    // The figures of a column line up: A–B typed "20" reads 20,00 as
+    // measured and 20,000 adjusted, the area two decimals.
+    QVERIFY2(checked.contains(QStringLiteral("20,00")) &&
+                 checked.contains(QStringLiteral("20,000")) &&
+                 checked.contains(QStringLiteral("Fläche 350,00 m²")),
+             qPrintable(checked));
 }
 
 void PolygonWindowTest::aMissingLengthIsNamedInWords()
@@ -633,7 +639,7 @@ void PolygonWindowTest::aPolygonFileFromOutsideOpensInThePolygonWindow()
     QCOMPARE(window->Set(), set);
     QCOMPARE(inputTexts(), startInputTexts);
     const auto& plan = ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan")->Content();
-    QVERIFY2(QString::fromStdString(plan.heading).startsWith(QStringLiteral("Fläche 600 m²")),
+    QVERIFY2(QString::fromStdString(plan.heading).startsWith(QStringLiteral("Fläche 600,00 m²")),
              plan.heading.c_str());
 }
 
@@ -651,7 +657,7 @@ void PolygonWindowTest::aCornerTriangleAndAPegAreTypedLikeLengths()
     QCOMPARE(set.cornerTriangles.front().corner, std::size_t(0));
     QCOMPARE(set.cornerTriangles.front().towardsPrevious, 3.0);
     const auto& plan = ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan")->Content();
-    QVERIFY2(QString::fromStdString(plan.heading).startsWith(QStringLiteral("Fläche 600 m²")),
+    QVERIFY2(QString::fromStdString(plan.heading).startsWith(QStringLiteral("Fläche 600,00 m²")),
              qPrintable(ChildOf<QLabel>(*window, "shapeText")->text()));
     // The triangle drawn after the two lengths, none of it a side: 3 m
     // towards C, 4 m towards B, the 5 m cross piece.
@@ -684,7 +690,7 @@ void PolygonWindowTest::aSideNoOneMeasuredIsDrawnInThePlan()
     typeRows(*window, "cornerTrianglesTable", {{"A", "3", "4", "5"}});
     auto* planView = ChildOf<polygon_window::PolygonPlanView>(*window, "polygonPlan");
     QVERIFY2(QString::fromStdString(planView->Content().heading)
-                 .startsWith(QStringLiteral("Fläche 600 m²")),
+                 .startsWith(QStringLiteral("Fläche 600,00 m²")),
              planView->Content().heading.c_str());
     const QPointF b = DrawnAt(*planView, 1);
     const QPointF c = DrawnAt(*planView, 2);
