@@ -322,7 +322,7 @@ class ReportCommandLine(unittest.TestCase):
         self.assertEqual(report["redundancy"], 0)
         text = self.run_parzello("--report", plot)
         self.assertEqual(text.returncode, 0, text.stderr)
-        self.assertIn("Fläche 600 m²", text.stdout)
+        self.assertIn("Fläche 600,00 m²", text.stdout)
 
     def test_a_polygon_file_without_a_solution_says_why_and_gives_1(self):
         plot = self.polygon_file([("A", "B", 40.0), ("B", "C", 50.0)])
