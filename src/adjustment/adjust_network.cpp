@@ -55,6 +55,12 @@ std::variant<Converged, AdjustmentFailure> Iterate(const Network& network)
         const double size = correction.size() == 0 ? 0.0 : correction.cwiseAbs().maxCoeff();
         if (size < convergedCorrection || WouldConfirmConvergence(size, previousSize))
             return Converged{std::move(state), std::move(*linearized), round};
+        // A weak network (long nearly straight runs read with errors)
+        // converges slowly, each correction only a little smaller than the
+        // one before, and may go on past the assured rounds; where the
+        // corrections no longer shrink, the iteration diverges or circles.
+        if (round >= assuredAdjustmentRounds && !(size < previousSize))
+            return AdjustmentFailure::NotConverged;
         previousSize = size;
         linearized = std::move(*linearized).MovedTo(network, state);
     }
