@@ -237,7 +237,9 @@ class TapedPlotFromTheTruth : public testing::TestWithParam<TapedPlot> {};
 
 // Long nearly straight runs read with errors make the iteration converge
 // slowly, each correction not much smaller than the one before: these plots
-// needed more rounds than the twenty every network gets. Started from the
+// needed more rounds than the twenty every network gets. On the circling
+// ones full steps carry the places across the minimum and back again, round
+// after round; only shorter steps settle them. Started from the
 // true places, the adjustment reaches a minimum: it fits the readings at
 // least as well as the truth does, and it stays near the truth, every
 // reading's adjusted length within four of its standard deviations and
@@ -281,7 +283,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TapedPlot{"Seed2024Size60", 2024, 60.0},
                     TapedPlot{"Seed2031Size60", 2031, 60.0},
                     TapedPlot{"Seed2021Size80", 2021, 80.0},
-                    TapedPlot{"Seed2040Size80", 2040, 80.0}),
+                    TapedPlot{"Seed2040Size80", 2040, 80.0},
+                    TapedPlot{"CirclingSeed2007Size60", 2007, 60.0},
+                    TapedPlot{"CirclingSeed2018Size60", 2018, 60.0},
+                    TapedPlot{"CirclingSeed2040Size60", 2040, 60.0},
+                    TapedPlot{"CirclingSeed2007Size80", 2007, 80.0},
+                    TapedPlot{"CirclingSeed2018Size80", 2018, 80.0}),
     [](const testing::TestParamInfo<TapedPlot>& row) { return row.param.name; });
 
 } // namespace
