@@ -54,15 +54,16 @@ std::variant<Converged, AdjustmentFailure> Iterate(const Network& network)
         // The correction that best fits the misclosures (observed minus
         // computed) to first order: Δx = N⁻¹·Aᵀ·Qy⁻¹·(y − f(x)).
         const Design& design = linearized->DesignAtState();
-        const Eigen::VectorXd correction = linearized->Normal().Solve(
+        Eigen::VectorXd correction = linearized->Normal().Solve(
             design.matrix.transpose() *
             linearized->Model().ApplyInverse(observed - design.computed));
         if (!correction.allFinite())
             return AdjustmentFailure::NotConverged;
-        state.Apply(stepShare * correction);
+        const double size = correction.size() == 0 ? 0.0 : correction.cwiseAbs().maxCoeff();
+        correction *= stepShare;
+        state.Apply(correction);
         // The linearization stays that of the last round: after a correction
         // below 1e-8 m, the next one would differ in the tenth digit.
-        const double size = correction.size() == 0 ? 0.0 : correction.cwiseAbs().maxCoeff();
         if (size < convergedCorrection || WouldConfirmConvergence(size, previousSize))
             return Converged{std::move(state), std::move(*linearized), round};
         // A weak network (long nearly straight runs read with errors)
@@ -73,7 +74,8 @@ std::variant<Converged, AdjustmentFailure> Iterate(const Network& network)
                 return AdjustmentFailure::NotConverged;
             // Half of the step just taken is taken back.
             stepShare /= 2.0;
-            state.Apply(-stepShare * correction);
+            correction *= -0.5;
+            state.Apply(correction);
         }
         previousSize = size;
         linearized = std::move(*linearized).MovedTo(network, state);
