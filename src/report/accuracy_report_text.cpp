@@ -208,7 +208,7 @@ ReportSection AccuracyReportText::NoAdjustment(adjustment::AdjustmentFailure fai
                  ? tr("Die Ausgleichung aller Maße kommt nach %1 Runden zu keinem Ergebnis; "
                       "ausgeglichene Werte gibt es daher nicht. Die Maße passen vermutlich "
                       "grob nicht zusammen.")
-                       .arg(adjustment::maximumAdjustmentRounds)
+                       .arg(adjustment::assuredAdjustmentRounds)
                  : tr("Die Maße legen das Grundstück nicht fest; ausgeglichene Werte gibt es "
                       "daher nicht.")}};
 }

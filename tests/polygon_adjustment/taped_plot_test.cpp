@@ -1,10 +1,15 @@
 #include "polygon_adjustment/solve_polygon.h"
 
+#include "adjustment/adjust_network.h"
 #include "polygon/random_plots.h"
+#include "polygon_adjustment/polygon_network.h"
 
 #include <gtest/gtest.h>
 
+#include <Eigen/Dense>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -37,10 +42,14 @@ void PrintTo(const TapedPlot& row, std::ostream* out)
 // corners two and three on (600 lengths), each reading off by an error
 // drawn from the tape's own model: independent per reading, and the one
 // shared error of the tape stretching them all alike.
+std::vector<polygon::Point> TruePlaces(const TapedPlot& row)
+{
+    return polygon_test::RandomSimplePolygon(200, row.seed, row.size);
+}
+
 PolygonSet TapedSet(const TapedPlot& row)
 {
-    const std::vector<polygon::Point> points =
-        polygon_test::RandomSimplePolygon(200, row.seed, row.size);
+    const std::vector<polygon::Point> points = TruePlaces(row);
     PolygonSet set =
         polygon_test::ExactSet(points, 200, polygon_test::SidesEarsAndTiesOn(points, 600));
     std::mt19937 random(static_cast<unsigned>(row.seed));
@@ -104,6 +113,182 @@ INSTANTIATE_TEST_SUITE_P(
                     TapedPlot{"Seed2010Size80", 2010, 80.0},
                     TapedPlot{"Seed2024Size80", 2024, 80.0},
                     TapedPlot{"Seed2035Size80", 2035, 80.0}),
+    [](const testing::TestParamInfo<TapedPlot>& row) { return row.param.name; });
+
+// xᵀ·P·x with P the inverse of the readings' covariance: the independent
+// variances on the diagonal plus the tape's shared error, the same in every
+// reading by its length part (rank one). By Sherman–Morrison,
+// P = D⁻¹ − D⁻¹·s·sᵀ·D⁻¹ / (1 + sᵀ·D⁻¹·s).
+double WeightedSquareSum(const PolygonSet& set, const std::vector<double>& misfits)
+{
+    double diagonalPart = 0.0;
+    double sharedAlong = 0.0;
+    double sharedSquare = 0.0;
+    for (std::size_t i = 0; i < set.lengths.size(); ++i) {
+        const accuracy::ReadingUncertainty u = tape.UncertaintyOf(set.lengths[i].metres);
+        const double variance = u.independent * u.independent;
+        diagonalPart += misfits[i] * misfits[i] / variance;
+        sharedAlong += misfits[i] * u.shared / variance;
+        sharedSquare += u.shared * u.shared / variance;
+    }
+    return diagonalPart - sharedAlong * sharedAlong / (1.0 + sharedSquare);
+}
+
+// Each reading minus the distance between the places of its ends.
+std::vector<double> Misfits(const PolygonSet& set, const std::vector<polygon::Point>& places)
+{
+    std::vector<double> misfits;
+    for (const polygon::Length& length : set.lengths)
+        misfits.push_back(length.metres -
+                          polygon_test::Distance(places[length.from], places[length.to]));
+    return misfits;
+}
+
+// How far each place lies from the true one once the places are turned and
+// moved as a whole to fit the truth best (least squares).
+std::vector<double> OffsetsAfterRigidMotion(const std::vector<polygon::Point>& places,
+                                            const std::vector<polygon::Point>& truth)
+{
+    const double count = static_cast<double>(truth.size());
+    polygon::Point placesCentre{0.0, 0.0};
+    polygon::Point truthCentre{0.0, 0.0};
+    for (std::size_t i = 0; i < truth.size(); ++i) {
+        placesCentre = {placesCentre.x + places[i].x / count, placesCentre.y + places[i].y / count};
+        truthCentre = {truthCentre.x + truth[i].x / count, truthCentre.y + truth[i].y / count};
+    }
+    double alongSum = 0.0;
+    double acrossSum = 0.0;
+    for (std::size_t i = 0; i < truth.size(); ++i) {
+        const double px = places[i].x - placesCentre.x;
+        const double py = places[i].y - placesCentre.y;
+        const double tx = truth[i].x - truthCentre.x;
+        const double ty = truth[i].y - truthCentre.y;
+        alongSum += px * tx + py * ty;
+        acrossSum += px * ty - py * tx;
+    }
+    const double turn = std::atan2(acrossSum, alongSum);
+    std::vector<double> offsets;
+    for (std::size_t i = 0; i < truth.size(); ++i) {
+        const double px = places[i].x - placesCentre.x;
+        const double py = places[i].y - placesCentre.y;
+        const double x = std::cos(turn) * px - std::sin(turn) * py;
+        const double y = std::sin(turn) * px + std::cos(turn) * py;
+        offsets.push_back(
+            std::hypot(x - (truth[i].x - truthCentre.x), y - (truth[i].y - truthCentre.y)));
+    }
+    return offsets;
+}
+
+// The adjusted places' covariance up to a rigid motion, to first order: the
+// pseudo-inverse of the normal matrix Aᵀ·P·A at the true places (x and y of
+// each point in turn), whose datum (no mean shift, no turn about the centre)
+// is the one the rigid fit above chooses. With G an orthonormal basis of the
+// rigid motions, N⁺ = (N + G·Gᵀ)⁻¹ − G·Gᵀ. The readings' weights as in
+// WeightedSquareSum.
+Eigen::MatrixXd CovarianceUpToRigidMotion(const PolygonSet& set,
+                                          const std::vector<polygon::Point>& truth)
+{
+    const auto unknowns = static_cast<Eigen::Index>(2 * truth.size());
+    Eigen::MatrixXd normal = Eigen::MatrixXd::Zero(unknowns, unknowns);
+    Eigen::VectorXd sharedAlong = Eigen::VectorXd::Zero(unknowns);
+    double sharedSquare = 0.0;
+    for (const polygon::Length& length : set.lengths) {
+        const polygon::Point& from = truth[length.from];
+        const polygon::Point& to = truth[length.to];
+        const double distance = polygon_test::Distance(from, to);
+        const double ux = (to.x - from.x) / distance;
+        const double uy = (to.y - from.y) / distance;
+        const auto f = static_cast<Eigen::Index>(2 * length.from);
+        const auto t = static_cast<Eigen::Index>(2 * length.to);
+        const std::array<std::pair<Eigen::Index, double>, 4> row{
+            {{f, -ux}, {f + 1, -uy}, {t, ux}, {t + 1, uy}}};
+        const accuracy::ReadingUncertainty u = tape.UncertaintyOf(length.metres);
+        const double variance = u.independent * u.independent;
+        for (const auto& [j, aj] : row) {
+            for (const auto& [k, ak] : row)
+                normal(j, k) += aj * ak / variance;
+            sharedAlong[j] += aj * u.shared / variance;
+        }
+        sharedSquare += u.shared * u.shared / variance;
+    }
+    normal -= sharedAlong * sharedAlong.transpose() / (1.0 + sharedSquare);
+
+    const double count = static_cast<double>(truth.size());
+    polygon::Point centre{0.0, 0.0};
+    for (const polygon::Point& point : truth)
+        centre = {centre.x + point.x / count, centre.y + point.y / count};
+    Eigen::MatrixXd rigid = Eigen::MatrixXd::Zero(unknowns, 3);
+    for (std::size_t i = 0; i < truth.size(); ++i) {
+        const auto x = static_cast<Eigen::Index>(2 * i);
+        rigid(x, 0) = 1.0;
+        rigid(x + 1, 1) = 1.0;
+        rigid(x, 2) = -(truth[i].y - centre.y);
+        rigid(x + 1, 2) = truth[i].x - centre.x;
+    }
+    rigid.colwise().normalize();
+    const Eigen::MatrixXd motions = rigid * rigid.transpose();
+    return Eigen::MatrixXd(normal + motions)
+               .ldlt()
+               .solve(Eigen::MatrixXd::Identity(unknowns, unknowns)) -
+           motions;
+}
+
+class TapedPlotFromTheTruth : public testing::TestWithParam<TapedPlot> {};
+
+// Long nearly straight runs read with errors make the iteration converge
+// slowly, each correction not much smaller than the one before: these plots
+// needed more rounds than the twenty every network gets. On the circling
+// ones full steps carry the places across the minimum and back again, round
+// after round; only shorter steps settle them. Started from the
+// true places, the adjustment reaches a minimum: it fits the readings at
+// least as well as the truth does, and it stays near the truth, every
+// reading's adjusted length within four of its standard deviations and
+// every corner, after a rigid motion, within five of its own.
+TEST_P(TapedPlotFromTheTruth, Converges)
+{
+    const std::vector<polygon::Point> truth = TruePlaces(GetParam());
+    const PolygonSet set = TapedSet(GetParam());
+    const PolygonNetwork network(set, truth, tape);
+
+    const adjustment::AdjustmentOutcome outcome = adjustment::AdjustNetwork(network.Network());
+    const auto* adjusted = std::get_if<adjustment::AdjustedNetwork>(&outcome);
+    ASSERT_NE(adjusted, nullptr);
+    EXPECT_GT(adjusted->Iterations(), adjustment::assuredAdjustmentRounds);
+
+    std::vector<polygon::Point> places;
+    for (std::size_t i = 0; i < truth.size(); ++i)
+        places.push_back({adjusted->Positions()[i].x, adjusted->Positions()[i].y});
+    const double fitOfTheTruth = WeightedSquareSum(set, Misfits(set, truth));
+    EXPECT_LE(WeightedSquareSum(set, Misfits(set, places)), fitOfTheTruth * (1.0 + 1e-12));
+
+    for (const polygon::Length& length : set.lengths) {
+        const double adjustedError =
+            polygon_test::Distance(places[length.from], places[length.to]) -
+            polygon_test::Distance(truth[length.from], truth[length.to]);
+        EXPECT_LE(std::abs(adjustedError), 4.0 * tape.UncertaintyOf(length.metres).Combined())
+            << length.from << "–" << length.to;
+    }
+    const std::vector<double> offsets = OffsetsAfterRigidMotion(places, truth);
+    const Eigen::MatrixXd covariance = CovarianceUpToRigidMotion(set, truth);
+    for (std::size_t i = 0; i < truth.size(); ++i) {
+        const auto x = static_cast<Eigen::Index>(2 * i);
+        EXPECT_LE(offsets[i], 5.0 * std::sqrt(covariance(x, x) + covariance(x + 1, x + 1)))
+            << "corner " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SeededSimplePolygons, TapedPlotFromTheTruth,
+    testing::Values(TapedPlot{"Seed2002Size60", 2002, 60.0},
+                    TapedPlot{"Seed2024Size60", 2024, 60.0},
+                    TapedPlot{"Seed2031Size60", 2031, 60.0},
+                    TapedPlot{"Seed2021Size80", 2021, 80.0},
+                    TapedPlot{"Seed2040Size80", 2040, 80.0},
+                    TapedPlot{"CirclingSeed2007Size60", 2007, 60.0},
+                    TapedPlot{"CirclingSeed2018Size60", 2018, 60.0},
+                    TapedPlot{"CirclingSeed2040Size60", 2040, 60.0},
+                    TapedPlot{"CirclingSeed2007Size80", 2007, 80.0},
+                    TapedPlot{"CirclingSeed2018Size80", 2018, 80.0}),
     [](const testing::TestParamInfo<TapedPlot>& row) { return row.param.name; });
 
 } // namespace
