@@ -9,7 +9,7 @@ namespace polygon {
 Framework FrameworkOf(const PolygonSet& set)
 {
     Framework framework;
-    framework.pointCount = set.PointCount() + 2 * set.cornerTriangles.size();
+    framework.pointCount = FrameworkPointCount(set);
     std::set<std::pair<std::size_t, std::size_t>> measuredPairs;
     for (const Length& length : set.lengths) {
         const auto pair = std::minmax(length.from, length.to);

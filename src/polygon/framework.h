@@ -37,6 +37,13 @@ inline std::size_t FirstMarkOf(const PolygonSet& set, std::size_t triangle)
     return set.PointCount() + 2 * triangle;
 }
 
+// How many points the set's framework has: the set's points and two marks
+// for each corner triangle.
+inline std::size_t FrameworkPointCount(const PolygonSet& set)
+{
+    return FirstMarkOf(set, set.cornerTriangles.size());
+}
+
 // The framework of a set without problems (FindSetProblems).
 Framework FrameworkOf(const PolygonSet& set);
 

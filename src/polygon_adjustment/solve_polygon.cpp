@@ -65,7 +65,7 @@ PolygonOutcome SolvePolygon(const polygon::PolygonSet& set, const accuracy::Tape
             // lengths fix the shape there, and so at generic places too,
             // where the rigidity matrix's rank is never lower: no need to
             // ask the rank again, the costliest step for a large plot.
-            const std::size_t points = polygon::FrameworkOf(set).pointCount;
+            const std::size_t points = polygon::FrameworkPointCount(set);
             outcome.rigidity = polygon::Rigidity{2 * points - 3, 2 * points - 3, std::nullopt};
             outcome.solution =
                 SolutionOf(set, network, *adjusted, adjustment::FindSuspect(*adjusted), tape);

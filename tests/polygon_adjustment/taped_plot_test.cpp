@@ -144,18 +144,22 @@ std::vector<double> Misfits(const PolygonSet& set, const std::vector<polygon::Po
     return misfits;
 }
 
+polygon::Point Centre(const std::vector<polygon::Point>& points)
+{
+    const double count = static_cast<double>(points.size());
+    polygon::Point centre{0.0, 0.0};
+    for (const polygon::Point& point : points)
+        centre = {centre.x + point.x / count, centre.y + point.y / count};
+    return centre;
+}
+
 // How far each place lies from the true one once the places are turned and
 // moved as a whole to fit the truth best (least squares).
 std::vector<double> OffsetsAfterRigidMotion(const std::vector<polygon::Point>& places,
                                             const std::vector<polygon::Point>& truth)
 {
-    const double count = static_cast<double>(truth.size());
-    polygon::Point placesCentre{0.0, 0.0};
-    polygon::Point truthCentre{0.0, 0.0};
-    for (std::size_t i = 0; i < truth.size(); ++i) {
-        placesCentre = {placesCentre.x + places[i].x / count, placesCentre.y + places[i].y / count};
-        truthCentre = {truthCentre.x + truth[i].x / count, truthCentre.y + truth[i].y / count};
-    }
+    const polygon::Point placesCentre = Centre(places);
+    const polygon::Point truthCentre = Centre(truth);
     double alongSum = 0.0;
     double acrossSum = 0.0;
     for (std::size_t i = 0; i < truth.size(); ++i) {
@@ -213,10 +217,7 @@ Eigen::MatrixXd CovarianceUpToRigidMotion(const PolygonSet& set,
     }
     normal -= sharedAlong * sharedAlong.transpose() / (1.0 + sharedSquare);
 
-    const double count = static_cast<double>(truth.size());
-    polygon::Point centre{0.0, 0.0};
-    for (const polygon::Point& point : truth)
-        centre = {centre.x + point.x / count, centre.y + point.y / count};
+    const polygon::Point centre = Centre(truth);
     Eigen::MatrixXd rigid = Eigen::MatrixXd::Zero(unknowns, 3);
     for (std::size_t i = 0; i < truth.size(); ++i) {
         const auto x = static_cast<Eigen::Index>(2 * i);
